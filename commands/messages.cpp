@@ -1,0 +1,40 @@
+#include "commands/messages.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace messages {
+
+namespace {
+int show(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title,
+         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    // French captions: the program has no translator installed.
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->setText(QStringLiteral("&Oui"));
+    if (QAbstractButton* no = box.button(QMessageBox::No))
+        no->setText(QStringLiteral("&Non"));
+    return box.exec();
+}
+}  // namespace
+
+void error(QWidget* parent, const QString& text, const QString& title)
+{
+    show(parent, QMessageBox::Critical, text, title, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void exclamation(QWidget* parent, const QString& text, const QString& title)
+{
+    show(parent, QMessageBox::Warning, text, title, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool askYesNo(QWidget* parent, const QString& text, const QString& title)
+{
+    return show(parent, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+}  // namespace messages

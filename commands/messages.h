@@ -1,0 +1,15 @@
+// The program's modal message boxes: an icon, a text, a title, and OK or Yes/No.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace messages {
+
+void error(QWidget* parent, const QString& text, const QString& title);
+void exclamation(QWidget* parent, const QString& text, const QString& title);
+// True on Yes.
+bool askYesNo(QWidget* parent, const QString& text, const QString& title);
+
+}  // namespace messages

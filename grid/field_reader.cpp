@@ -1,0 +1,111 @@
+#include "grid/field_reader.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <utility>
+
+namespace grid {
+
+namespace {
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+}  // namespace
+
+QString decodeWindows1252(const QByteArray& bytes)
+{
+    QStringDecoder decoder("windows-1252");
+    Q_ASSERT(decoder.isValid());
+    return decoder.decode(bytes);
+}
+
+QByteArray encodeWindows1252(const QString& text)
+{
+    QStringEncoder encoder("windows-1252");
+    Q_ASSERT(encoder.isValid());
+    QByteArray bytes = encoder.encode(text);
+    // ICU writes 0x1A for what the code page lacks; a visible '?' tells the author more.
+    if (encoder.hasError())
+        bytes.replace('\x1A', '?');
+    return bytes;
+}
+
+FieldReader::FieldReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+std::optional<QString> FieldReader::next()
+{
+    const qsizetype size = m_bytes.size();
+    if (m_pos >= size)
+        return std::nullopt;
+    const char* data = m_bytes.constData();
+    qsizetype pos = m_pos;
+    while (pos < size && isBlank(data[pos]))
+        ++pos;
+
+    qsizetype begin = pos;
+    qsizetype end = pos;
+    if (pos < size && data[pos] == '"') {
+        begin = ++pos;
+        // A quote left open ends with its line, so one stray quote cannot swallow the
+        // rest of the file and shift every later field.
+        while (pos < size && data[pos] != '"' && !isLineEnd(data[pos]))
+            ++pos;
+        end = pos;
+        if (pos < size)
+            ++pos;  // the closing quote
+        while (pos < size && data[pos] != ',' && !isLineEnd(data[pos]))
+            ++pos;
+    } else {
+        while (pos < size && data[pos] != ',' && !isLineEnd(data[pos]))
+            ++pos;
+        end = pos;
+        while (end > begin && isBlank(data[end - 1]))
+            --end;
+    }
+
+    // Step over the delimiter: a comma, or one line end (CR LF counts as one).
+    if (pos < size) {
+        if (data[pos] == '\r' && pos + 1 < size && data[pos + 1] == '\n')
+            ++pos;
+        ++pos;
+    }
+    m_pos = pos;
+    return decodeWindows1252(QByteArray::fromRawData(data + begin, end - begin));
+}
+
+bool FieldReader::skip(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!next())
+            return false;
+    }
+    return true;
+}
+
+QStringList readFields(const QByteArray& bytes, int count)
+{
+    FieldReader reader(bytes);
+    QStringList fields;
+    fields.reserve(count);
+    while (fields.size() < count) {
+        std::optional<QString> field = reader.next();
+        if (!field)
+            break;
+        fields.append(*field);
+    }
+    return fields;
+}
+
+QString quotedWhenNeeded(const QString& value)
+{
+    if (value.contains(QLatin1Char('"')))
+        return value;
+    const bool blankAtEdge = !value.isEmpty()
+        && (value.front() == QLatin1Char(' ') || value.front() == QLatin1Char('\t')
+            || value.back() == QLatin1Char(' ') || value.back() == QLatin1Char('\t'));
+    if (blankAtEdge || value.contains(QLatin1Char(',')))
+        return QLatin1Char('"') + value + QLatin1Char('"');
+    return value;
+}
+
+}  // namespace grid

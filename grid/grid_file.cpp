@@ -1,0 +1,83 @@
+#include "grid/grid_file.h"
+
+#include "grid/field_reader.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace grid {
+
+namespace {
+const QByteArray kCrLf = QByteArrayLiteral("\r\n");
+}
+
+FieldsRead readGridFile(const QString& path, int fieldCount)
+{
+    FieldsRead result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = fileErrorOf(file);
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = fileErrorOf(file);
+        return result;
+    }
+    result.fields = readFields(bytes, fieldCount);
+    if (result.fields.size() < fieldCount)
+        result.error = FileError::PastEnd;
+    return result;
+}
+
+QByteArray gridFileBytes(const QStringList& cells, const QString& definitions)
+{
+    Q_ASSERT(cells.size() == kCellCount);
+    QByteArray bytes;
+    for (int row = 0; row < kRows; ++row) {
+        QStringList line;
+        for (int column = 0; column < kColumns; ++column)
+            line.append(quotedWhenNeeded(cells.at(indexAt(row, column))));
+        bytes += encodeWindows1252(line.join(QLatin1Char(','))) + kCrLf;
+    }
+    // The editor's lines go out as typed; only a line with a comma is quoted, so that it
+    // stays one definition instead of shifting all the later ones.
+    QString text = definitions;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.contains(QLatin1Char(',')) && !line.contains(QLatin1Char('"')))
+            line = QLatin1Char('"') + line + QLatin1Char('"');
+    }
+    bytes += encodeWindows1252(lines.join(QStringLiteral("\r\n"))) + kCrLf;
+    return bytes;
+}
+
+FileError saveFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fileErrorOf(file);
+    // On a full disk write() may return a short count without an error and commit() would
+    // still replace the old file: check the count and the flush before committing.
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size() || !file.flush()) {
+        const FileError error = file.error() == QFileDevice::NoError || written >= 0
+            ? FileError::DiskFull
+            : fileErrorOf(file);
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit()) {
+        const FileError error = fileErrorOf(file);
+        return error == FileError::None ? FileError::IoError : error;
+    }
+    return FileError::None;
+}
+
+FileError writeGridFile(const QString& path, const QStringList& cells, const QString& definitions)
+{
+    return saveFileAtomically(path, gridFileBytes(cells, definitions));
+}
+
+}  // namespace grid

@@ -1,0 +1,115 @@
+#include "window/design.h"
+
+#include <QMouseEvent>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+
+namespace design {
+
+namespace {
+const char* const kRectProperty = "designRect";
+const char* const kFontProperty = "designFont";
+const char* const kSizedProperty = "designSizedToContents";
+
+int scaled(int twips, double scale) { return int(std::lround(twips * scale / kTwipsPerPixel)); }
+
+// Rounds both edges rather than the size, so that neighbouring cells keep even gaps.
+QRect scaledRect(const QRect& twips, double scale)
+{
+    const int left = scaled(twips.x(), scale);
+    const int top = scaled(twips.y(), scale);
+    return QRect(left, top, scaled(twips.x() + twips.width(), scale) - left,
+                 scaled(twips.y() + twips.height(), scale) - top);
+}
+}  // namespace
+
+QStringList sansFamilies(const QString& designed)
+{
+    return {designed, QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+            QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")};
+}
+
+void place(QWidget* widget, const QRect& twips)
+{
+    widget->setProperty(kRectProperty, twips);
+}
+
+void setFont(QWidget* widget, const QString& family, qreal points, bool bold, bool italic)
+{
+    QFont font = widget->font();
+    font.setFamilies(sansFamilies(family));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setPointSizeF(points);
+    font.setStyleHint(QFont::SansSerif);
+    widget->setProperty(kFontProperty, font);
+}
+
+void placeSizedToContents(QWidget* widget, const QRect& twips)
+{
+    place(widget, twips);
+    widget->setProperty(kSizedProperty, true);
+}
+
+Stage::Stage(QWidget* parent) : QWidget(parent) {}
+
+void Stage::relayout(QWidget* widget)
+{
+    layoutWidget(widget);
+}
+
+void Stage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutAll();
+}
+
+void Stage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit backgroundDoubleClicked();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void Stage::layoutAll()
+{
+    m_scale = std::min(double(width()) * kTwipsPerPixel / kStageWidth,
+                       double(height()) * kTwipsPerPixel / kStageHeight);
+    m_scale = std::max(m_scale, 0.1);
+    m_origin = QPoint((width() - scaled(kStageWidth, m_scale)) / 2,
+                      (height() - scaled(kStageHeight, m_scale)) / 2);
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    // Fonts first: a widget sized to its contents measures with its new font.
+    for (QWidget* widget : widgets) {
+        const QVariant font = widget->property(kFontProperty);
+        if (font.isValid()) {
+            QFont scaledFont = font.value<QFont>();
+            // Designed points are at 96 dpi; keep them so on any screen.
+            const double dpi = widget->logicalDpiY() > 0 ? widget->logicalDpiY() : 96.0;
+            scaledFont.setPointSizeF(scaledFont.pointSizeF() * m_scale * 96.0 / dpi);
+            widget->setFont(scaledFont);
+        }
+    }
+    for (QWidget* widget : widgets)
+        layoutWidget(widget);
+}
+
+void Stage::layoutWidget(QWidget* widget)
+{
+    const QVariant rectValue = widget->property(kRectProperty);
+    if (!rectValue.isValid())
+        return;
+    const QRect twips = rectValue.toRect();
+    QRect rect = scaledRect(twips, m_scale);
+    if (widget->property(kSizedProperty).toBool()) {
+        const QSize hint = widget->sizeHint();
+        rect = QRect(rect.center().x() - hint.width() / 2, rect.top(), hint.width(), hint.height());
+    }
+    if (widget->parentWidget() == this)
+        rect.translate(m_origin);
+    widget->setGeometry(rect);
+}
+
+}  // namespace design

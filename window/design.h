@@ -1,0 +1,54 @@
+// Places the window's controls by their designed geometry (twips), scaled to fit the window.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+namespace design {
+
+constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
+// The designed client area, in twips: every control lies inside it with a small margin.
+constexpr int kStageWidth = 9495;
+constexpr int kStageHeight = 5895;
+
+// Font families tried in order: the designed one first, then close sans fonts.
+QStringList sansFamilies(const QString& designed);
+
+// Gives `widget` its designed rectangle (twips, relative to its parent's designed rectangle).
+void place(QWidget* widget, const QRect& twips);
+// Gives `widget` its designed font; `points` is scaled with the layout.
+void setFont(QWidget* widget, const QString& family, qreal points, bool bold, bool italic = false);
+// The widget takes its own size hint, centred on the horizontal middle of `twips`, at its top.
+void placeSizedToContents(QWidget* widget, const QRect& twips);
+
+// The client area: lays out every placed descendant at the largest uniform scale that fits,
+// centred, fonts included.
+class Stage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Stage(QWidget* parent = nullptr);
+
+    double scale() const { return m_scale; }
+    // Lays out one widget again (after its text changed, for widgets sized to their contents).
+    void relayout(QWidget* widget);
+
+signals:
+    /// The background (no control) was double-clicked.
+    void backgroundDoubleClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void layoutAll();
+    void layoutWidget(QWidget* widget);
+
+    double m_scale = 1.0;
+    QPoint m_origin;
+};
+
+}  // namespace design

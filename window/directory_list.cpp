@@ -1,0 +1,74 @@
+#include "window/directory_list.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QStyle>
+
+namespace {
+constexpr int kPathRole = Qt::UserRole;
+}
+
+DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryList::activate);
+}
+
+void DirectoryList::setPath(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    if (clean == m_path)
+        return;
+    m_path = clean;
+    fill();
+    emit pathChanged(m_path);
+}
+
+void DirectoryList::fill()
+{
+    clear();
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+
+    // Ancestors from the root down, then the subdirectories one step further in.
+    QStringList chain;
+    for (QDir dir(m_path);; ) {
+        chain.prepend(dir.absolutePath());
+        if (dir.isRoot() || !dir.cdUp())
+            break;
+    }
+    int depth = 0;
+    for (const QString& ancestor : chain) {
+        const QString name = QDir(ancestor).isRoot() ? ancestor : QDir(ancestor).dirName();
+        auto* item = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + name, this);
+        item->setData(kPathRole, ancestor);
+        ++depth;
+    }
+    QListWidgetItem* current = item(count() - 1);
+    const QStringList children = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                        QDir::Name | QDir::IgnoreCase);
+    for (const QString& child : children) {
+        auto* item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + child, this);
+        item->setData(kPathRole, QDir(m_path).filePath(child));
+    }
+    setCurrentItem(current);
+    scrollToItem(current, QAbstractItemView::PositionAtCenter);
+}
+
+void DirectoryList::activate(QListWidgetItem* item)
+{
+    if (item)
+        setPath(item->data(kPathRole).toString());
+}
+
+void DirectoryList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        activate(currentItem());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}

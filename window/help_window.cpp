@@ -1,0 +1,39 @@
+#include "window/help_window.h"
+
+#include "window/texts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(texts::helpWindowTitle());
+    m_browser->setObjectName(QStringLiteral("HelpBrowser"));
+    m_browser->setOpenExternalLinks(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(720, 640);
+}
+
+bool HelpWindow::showTopic(const QString& file, int topic)
+{
+    QFile help(file);
+    if (!QFileInfo(file).isFile() || !help.open(QIODevice::ReadOnly))
+        return false;
+    // Read afresh each time, so that an edited help file shows at once.
+    const QByteArray html = help.readAll();
+    m_browser->setSearchPaths({QFileInfo(file).absolutePath()});
+    m_browser->setHtml(QString::fromUtf8(html));
+    m_loadedFile = file;
+    m_topic = topic;
+    show();
+    raise();
+    activateWindow();
+    m_browser->scrollToAnchor(QString::number(topic));
+    return true;
+}

@@ -1,0 +1,95 @@
+#include "window/solving_grid.h"
+
+#include "window/main_window.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+using grid::Background;
+using grid::CellIndex;
+
+SolvingGrid::SolvingGrid(MainWindow& window, QWidget* panel) : QObject(panel), m_window(window)
+{
+    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+        m_cells.at(std::size_t(i)) = new GridCell(i, this, panel);
+        m_cells.at(std::size_t(i))->setObjectName(QStringLiteral("cos_%1").arg(i));
+    }
+}
+
+void SolvingGrid::clearGreen()
+{
+    for (GridCell* cell : m_cells) {
+        if (cell->background() == Background::Green)
+            cell->setBackground(Background::White);
+    }
+}
+
+void SolvingGrid::selectDefinitions(CellIndex index)
+{
+    const auto select = [](QListWidget* list, int row) {
+        if (row < 0 || row >= list->count())
+            return;
+        list->setCurrentRow(row);
+        list->scrollToItem(list->item(row), QAbstractItemView::PositionAtTop);
+    };
+    select(m_window.ui.List1, grid::rowOf(index));
+    select(m_window.ui.List2, grid::columnOf(index));
+}
+
+void SolvingGrid::textChanged(CellIndex index)
+{
+    GridCell* c = cell(index);
+    const QString upper = c->text().toUpper();
+    if (upper != c->text())
+        c->setText(upper);
+}
+
+void SolvingGrid::clicked(CellIndex index)
+{
+    clearGreen();
+    GridCell* c = cell(index);
+    c->clear();
+    if (!c->isBlack())
+        c->setBackground(Background::Green);
+    m_window.ui.Label6->hide();
+    // Clears the marks of the last check and puts back the "$" of every black cell.
+    for (GridCell* other : m_cells) {
+        other->setTextColour(grid::kBlack);
+        if (other->isBlack()) {
+            other->clear();
+            other->setText(grid::blackMarker());
+        }
+    }
+    selectDefinitions(index);
+}
+
+void SolvingGrid::keyPressed(CellIndex index)
+{
+    clearGreen();
+    const std::optional<CellIndex> next = grid::nextCellAfterKey(index, m_window.direction());
+    if (!next)
+        return;
+    moveFocusTo(*next);
+    if (cell(*next)->isWhite())
+        cell(*next)->setBackground(Background::Green);
+    selectDefinitions(*next);
+}
+
+void SolvingGrid::focusGained(CellIndex index)
+{
+    if (!cell(index)->isBlack())
+        return;
+    const std::optional<CellIndex> next = grid::nextCellAfterFocus(index, m_window.direction());
+    if (!next)
+        return;
+    moveFocusTo(*next);
+    if (cell(*next)->isWhite())
+        cell(*next)->setBackground(Background::Green);
+    selectDefinitions(*next);
+}
+
+void SolvingGrid::moveFocusTo(CellIndex index)
+{
+    cell(index)->takeFocusQuietly();
+    focusGained(index);
+}

@@ -1,0 +1,96 @@
+// Every text the user sees, in one place.
+#pragma once
+
+#include <QString>
+
+namespace texts {
+
+inline QString applicationTitle() { return QStringLiteral("Cruciverbe"); }
+inline QString windowCaption() { return QStringLiteral(" "); }
+
+// Controls
+inline QString horizontales() { return QStringLiteral("Horizontales"); }
+inline QString verticales() { return QStringLiteral("Verticales"); }
+inline QString definitions() { return QStringLiteral("DEFINITIONS"); }
+inline QString saveCaption() { return QStringLiteral("           Enregistrer"); }
+inline QString createCaption() { return QStringLiteral("       Créer "); }
+inline QString checkCaption() { return QStringLiteral("           Contrôler"); }
+inline QString resumeCaption() { return QStringLiteral("      Grille en cours"); }
+inline QString helpCaption() { return QStringLiteral("Aide"); }
+inline QString quitCaption() { return QStringLiteral("Quitter"); }
+inline QString columnLetters() { return QStringLiteral(" A  B  C  D  E  F  G  H  I  J   K  L  M  N"); }
+inline QString gridShown() { return QStringLiteral("Grille affichée"); }
+inline QString levelTitle() { return QStringLiteral("Difficulté , Auteur"); }
+inline QString newGridCaption() { return QStringLiteral("Nouvelle Grille "); }
+inline QString fullGridCaption() { return QStringLiteral("G.complète"); }
+inline QString label11Start() { return QStringLiteral("Label11"); }
+inline QString gridPattern() { return QStringLiteral("*.grd"); }
+
+// Menus
+inline QString menuFile() { return QStringLiteral("Fichier"); }
+inline QString menuQuit() { return QStringLiteral("&Quitter"); }
+inline QString menuEdit() { return QStringLiteral("Edition"); }
+inline QString menuCheck() { return QStringLiteral("&Controler"); }
+inline QString menuSave() { return QStringLiteral("&Enregistrer"); }
+inline QString menuCreate() { return QStringLiteral("C&réer"); }
+inline QString menuResume() { return QStringLiteral("&Grille en Cours"); }
+inline QString menuHelp() { return QStringLiteral("   ?"); }
+inline QString menuHelpContents() { return QStringLiteral("Sommaire de l'aide"); }
+inline QString menuAbout() { return QStringLiteral("A propos"); }
+
+// Start-up, cover, help
+inline QString startupError() { return QStringLiteral(" Erreur ,le répertoire 'Grilles' a été déplacé."); }
+inline QString startupErrorTitle() { return QStringLiteral("Erreur"); }
+inline QString coverHint() { return QStringLiteral(" Choississez une grille dans la liste avec un Double Click"); }
+inline QString coverHintTitle() { return QStringLiteral("Info"); }
+inline QString helpFileName() { return QStringLiteral("Grille.hlp"); }
+inline QString helpWindowTitle() { return QStringLiteral("Aide de Cruciverbe"); }
+inline QString helpMissing(const QString& path)
+{
+    return QStringLiteral("Le fichier d'aide est introuvable ou illisible :\n%1\n\n"
+                          "Réinstallez le programme pour le retrouver.").arg(path);
+}
+
+// Opening a grid
+inline QString openFileError() { return QStringLiteral("Erreur,Vérifiez si vos fichiers 'Grille().grd' n'ont pas été modifiés ou déplacés. "); }
+inline QString openFileErrorTitle() { return QStringLiteral("ErreurFile"); }
+inline QString loadError() { return QStringLiteral(" Erreur d'affichage, vérifier votre grille.(Grille(n).grd).! ,."); }
+inline QString loadErrorTitle() { return QStringLiteral("ErreurCd5"); }
+inline QString solveError() { return QStringLiteral(" Erreur, Vérifiez que le fichier Grille().grd' n'a pas été déplacé ou modifié."); }
+inline QString solveErrorTitle() { return QStringLiteral("ErreurCd2"); }
+
+// Checking
+inline QString checkNotFull() { return QStringLiteral(" Le Contrôle ,( Pour des raisons évidentes ) ne peut avoir lieu que lorsque la grille est remplie"); }
+inline QString checkNotFullTitle() { return QStringLiteral("Contrôle"); }
+inline QString checkErrors(int count) { return QString::number(count) + QStringLiteral(" Erreur(s)"); }
+inline QString checkBravo() { return QStringLiteral("Bravo, Aucune Erreur."); }
+inline QString checkFailed(int number) { return QStringLiteral(" Erreur de controle.") + QString::number(number); }
+inline QString checkFailedTitle() { return QStringLiteral("ErreurCont"); }
+
+// Saving and resuming
+inline QString saveQuestion() { return QStringLiteral(" Attention ,Cette fonction Enregistre la grille en cours et supprime l'ancien enregistrement. Continuer ? ."); }
+inline QString saveQuestionTitle() { return QStringLiteral("Enregistrement"); }
+inline QString saveWhat() { return QStringLiteral(" Enregistrer Quoi ? "); }
+inline QString saveWhatTitle() { return QStringLiteral("Enregistrer"); }
+inline QString saveFailed(int number) { return QStringLiteral("Erreur N°") + QString::number(number); }
+inline QString resumeFailed() { return QStringLiteral(" Erreur  ,Il n'y a pas de grille enregistrée, ou elle a été déplacée."); }
+inline QString resumeFailedTitle(int number) { return QStringLiteral("Grille en cours") + QString::number(number); }
+
+// Creating
+inline QString createPrompt() { return QStringLiteral("Veuillez rentrer un Nom  de grille INEXISTANT avec l'extension (.grd) , (par exemple : Grille52.grd)"); }
+inline QString createPromptTitle() { return QStringLiteral("Nouvelle Grille"); }
+inline QString createProposedName() { return QStringLiteral("Grille52.grd"); }
+inline QString createInstructions() { return QStringLiteral(" Remplissez COMPLETEMENT la grille ,TOUTES les définitions , le NIVEAU en fin de texte , suivi de  ENREGISTRER . (Le signe ($) affichera les cases noires.) En cas de difficulté ,voyez l'aide."); }
+inline QString createInstructionsTitle() { return QStringLiteral("Créer"); }
+inline QString createNameExists(const QString& name)
+{
+    return QStringLiteral("La grille « %1 » existe déjà dans ce répertoire.\nChoisissez un autre nom.").arg(name);
+}
+inline QString createNameInvalid(const QString& name)
+{
+    return QStringLiteral("« %1 » n'est pas un nom de fichier valable.\n"
+                          "Donnez un nom simple, sans « / », par exemple : Grille52.grd").arg(name);
+}
+inline QString createNameErrorTitle() { return QStringLiteral("Nom de grille"); }
+
+}  // namespace texts

@@ -1,0 +1,99 @@
+// A main window running in a program directory of its own, made from test fixtures.
+#pragma once
+
+#include "window/main_window.h"
+#include "window/solving_grid.h"
+#include "window/creation_grid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace testing {
+
+inline QString dataPath(const QString& name)
+{
+    return QDir(QStringLiteral(CRUCIVERBE_TEST_DATA)).filePath(name);
+}
+
+inline QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A temporary program directory holding copies of fixture files, and a window on it.
+class Program
+{
+public:
+    // `fixtures` are file names under tests/data/, copied under their own names unless
+    // given as "source=target".
+    explicit Program(const QStringList& fixtures = {}, bool withHelp = true)
+    {
+        for (const QString& fixture : fixtures) {
+            const QStringList parts = fixture.split(QLatin1Char('='));
+            const QString target = parts.size() > 1 ? parts.at(1) : QFileInfo(parts.at(0)).fileName();
+            QFile::copy(dataPath(parts.at(0)), path(target));
+            QFile(path(target)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        if (withHelp)
+            QFile::copy(QStringLiteral(CRUCIVERBE_SOURCE_DIR "/resources/Grille.hlp"), path(QStringLiteral("Grille.hlp")));
+    }
+
+    QString dir() const { return m_dir.path(); }
+    QString path(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+
+    // Creates and shows the window; the start-up runs on show.
+    MainWindow& start()
+    {
+        m_window = std::make_unique<MainWindow>(dir());
+        m_window->resize(1280, 900);
+        m_window->show();
+        m_window->activateWindow();
+        QTest::qWaitForWindowExposed(m_window.get());
+        QTest::qWaitForWindowActive(m_window.get(), 2000);
+        return *m_window;
+    }
+    MainWindow& window() { return *m_window; }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+// Double-clicks `fileName` in File1, as a user opens a grid.
+inline void openGrid(MainWindow& window, const QString& fileName)
+{
+    const QList<QListWidgetItem*> items = window.ui.File1->findItems(fileName, Qt::MatchExactly);
+    QVERIFY2(!items.isEmpty(), qPrintable(fileName));
+    QListWidget* list = window.ui.File1;
+    const QPoint at = list->visualItemRect(items.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Types `text` key by key into whichever widget has the focus, as real typing does.
+inline void typeText(const QString& text)
+{
+    for (QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(target, char(c.unicode()));
+        } else {
+            // Characters off the QTest key table arrive as a key press that carries the text.
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+}  // namespace testing

@@ -24,9 +24,20 @@ QByteArray encodeWindows1252(const QString& text)
     QStringEncoder encoder("windows-1252");
     Q_ASSERT(encoder.isValid());
     QByteArray bytes = encoder.encode(text);
-    // ICU writes 0x1A for what the code page lacks; a visible '?' tells the author more.
-    if (encoder.hasError())
-        bytes.replace('\x1A', '?');
+    if (!encoder.hasError())
+        return bytes;
+    // ICU writes 0x1A for what the code page lacks, the very byte of U+001A: encode again one
+    // character at a time, so that only what is missing becomes '?' (more telling to the author).
+    bytes.clear();
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        // A fresh encoder each time: resetState() leaves hasError() set.
+        QStringEncoder single("windows-1252");
+        const QByteArray one = single.encode(QStringView(text).mid(i, length));
+        bytes += single.hasError() ? QByteArray(1, '?') : one;
+        i += length;
+    }
     return bytes;
 }
 
@@ -35,7 +46,9 @@ FieldReader::FieldReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
 std::optional<QString> FieldReader::next()
 {
     const qsizetype size = m_bytes.size();
-    if (m_pos >= size)
+    // m_pos == size: after a final line end nothing is left, after a final comma the empty
+    // field it opens. m_pos > size: the bytes themselves ended the last field.
+    if (m_pos > size || (m_pos == size && (size == 0 || m_bytes.at(size - 1) != ',')))
         return std::nullopt;
     const char* data = m_bytes.constData();
     qsizetype pos = m_pos;
@@ -51,8 +64,8 @@ std::optional<QString> FieldReader::next()
         while (pos < size && data[pos] != '"' && !isLineEnd(data[pos]))
             ++pos;
         end = pos;
-        if (pos < size)
-            ++pos;  // the closing quote
+        if (pos < size && data[pos] == '"')
+            ++pos;  // the closing quote; a line end stays to end the field
         while (pos < size && data[pos] != ',' && !isLineEnd(data[pos]))
             ++pos;
     } else {
@@ -68,6 +81,8 @@ std::optional<QString> FieldReader::next()
         if (data[pos] == '\r' && pos + 1 < size && data[pos + 1] == '\n')
             ++pos;
         ++pos;
+    } else {
+        pos = size + 1;  // no delimiter: no field follows
     }
     m_pos = pos;
     return decodeWindows1252(QByteArray::fromRawData(data + begin, end - begin));

@@ -36,8 +36,13 @@ QByteArray gridFileBytes(const QStringList& cells, const QString& definitions)
     QByteArray bytes;
     for (int row = 0; row < kRows; ++row) {
         QStringList line;
-        for (int column = 0; column < kColumns; ++column)
-            line.append(quotedWhenNeeded(cells.at(indexAt(row, column))));
+        for (int column = 0; column < kColumns; ++column) {
+            // A double quote cannot be kept in a row line: it would open a quoted field that
+            // swallows the rest of the row and shifts every later cell. It is dropped.
+            QString cell = cells.at(indexAt(row, column));
+            cell.remove(QLatin1Char('"'));
+            line.append(quotedWhenNeeded(cell));
+        }
         bytes += encodeWindows1252(line.join(QLatin1Char(','))) + kCrLf;
     }
     // The editor's lines go out as typed; only a line with a comma is quoted, so that it

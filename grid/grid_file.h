@@ -29,7 +29,8 @@ FieldsRead readGridFile(const QString& path, int fieldCount = kGridFieldCount);
 
 // The bytes of a grid file: 14 lines of 14 cell texts joined with "," (CR LF after
 // each), then `definitions` as typed (its line breaks become CR LF) and a last CR LF.
-// Cells and definition lines holding a comma are written between double quotes.
+// Cells and definition lines holding a comma are written between double quotes; a double
+// quote in a cell is dropped, since no quoting could keep it.
 // Precondition: cells.size() == 196.
 QByteArray gridFileBytes(const QStringList& cells, const QString& definitions);
 

@@ -1,11 +1,13 @@
 // Answers the modal boxes that a slot under test opens, and records what they said.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -119,5 +121,78 @@ inline ModalAnswer cancelInput()
             dialog->reject();
     };
 }
+
+// Closes every modal box that appears while it lives and records its title and text, for
+// actions that must show none: an unexpected box then fails the test instead of hanging it.
+class UnexpectedModals
+{
+public:
+    UnexpectedModals()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+    // "title: text" of each box closed, in order.
+    const QStringList& seen() const { return m_seen; }
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last || !modal->isVisible())
+            return;
+        m_last = modal;
+        const auto* box = qobject_cast<QMessageBox*>(modal);
+        m_seen.append(modal->windowTitle() + QStringLiteral(": ") + (box ? box->text() : QString()));
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    }
+
+    QStringList m_seen;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
+};
+
+// Closes any modal box that stayed unanswered for `graceMs`, so that a box a test did not
+// expect fails it (through unanswered()) instead of hanging it. Armed answerers reply within
+// a few milliseconds, well inside the grace. Keep one alive for the whole test function.
+class UnexpectedModalGuard
+{
+public:
+    explicit UnexpectedModalGuard(int graceMs = 2000) : m_graceMs(graceMs)
+    {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    // "title: text" of each box this guard had to close.
+    const QStringList& unanswered() const { return m_unanswered; }
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != m_current) {
+            m_current = modal;
+            m_since.start();
+            return;
+        }
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog || m_since.elapsed() < m_graceMs)
+            return;
+        const auto* box = qobject_cast<QMessageBox*>(dialog);
+        m_unanswered.append(dialog->windowTitle() + QStringLiteral(": ") + (box ? box->text() : QString()));
+        dialog->reject();
+        m_since.start();
+    }
+
+    int m_graceMs;
+    QPointer<QWidget> m_current;
+    QElapsedTimer m_since;
+    QStringList m_unanswered;
+    QTimer m_timer;
+};
 
 }  // namespace testing

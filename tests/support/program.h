@@ -4,13 +4,19 @@
 #include "window/main_window.h"
 #include "window/solving_grid.h"
 #include "window/creation_grid.h"
+#include "window/directory_list.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace testing {
 
@@ -64,6 +70,8 @@ public:
         return *m_window;
     }
     MainWindow& window() { return *m_window; }
+    // Destroys the window, as quitting does; start() then opens a new one on the same directory.
+    void stop() { m_window.reset(); }
 
 private:
     QTemporaryDir m_dir;
@@ -94,6 +102,59 @@ inline void typeText(const QString& text)
             QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
+}
+
+// Double-clicks the entry `name` of Dir1 (an ancestor or a subdirectory), as a user changes
+// directory.
+inline void openDirectory(MainWindow& window, const QString& name)
+{
+    QListWidget* list = window.ui.Dir1;
+    QListWidgetItem* found = nullptr;
+    for (int row = 0; row < list->count() && !found; ++row) {
+        if (list->item(row)->text().trimmed() == name)
+            found = list->item(row);
+    }
+    QVERIFY2(found, qPrintable(name));
+    list->scrollToItem(found);
+    const QPoint at = list->visualItemRect(found).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Root writes into read-only directories, so a case that needs a refused write runs again
+// as the unprivileged user 65534 when the tests run as root.
+inline bool runningAsRoot() { return geteuid() == 0; }
+
+struct UnprivilegedRun
+{
+    bool started = false;
+    int exitCode = -1;
+    QString output;
+};
+
+inline bool setprivAvailable() { return !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty(); }
+
+// Runs `testCase` ("function" or "function:tag") of this test program as uid 65534 through
+// setpriv, on the same display, with its temporary files in /tmp.
+// Precondition: setprivAvailable().
+inline UnprivilegedRun runUnprivileged(const QString& testCase)
+{
+    UnprivilegedRun run;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    environment.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("setpriv"),
+                  {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                   QCoreApplication::applicationFilePath(), testCase});
+    run.started = process.waitForStarted(10000);
+    if (run.started && process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    run.output = QString::fromLocal8Bit(process.readAll());
+    return run;
 }
 
 }  // namespace testing

@@ -67,6 +67,7 @@ std::optional<QString> askTargetPath(MainWindow& window)
         bool accepted = false;
         const QString answer = QInputDialog::getText(&window, texts::createPromptTitle(), texts::createPrompt(),
                                                      QLineEdit::Normal, proposed, &accepted);
+        messages::giveBackFocus(&window);
         if (!accepted || answer.isEmpty())
             return std::nullopt;
         const TargetName target = targetNameFor(window.ui.Dir1->path(), answer);

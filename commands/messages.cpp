@@ -5,6 +5,14 @@
 
 namespace messages {
 
+void giveBackFocus(QWidget* parent)
+{
+    // Without a window manager nothing hands the keyboard back to the window once a box
+    // closes; with one this is harmless.
+    if (parent && parent->window()->isVisible())
+        parent->window()->activateWindow();
+}
+
 namespace {
 int show(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title,
          QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
@@ -17,7 +25,9 @@ int show(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QSt
         yes->setText(QStringLiteral("&Oui"));
     if (QAbstractButton* no = box.button(QMessageBox::No))
         no->setText(QStringLiteral("&Non"));
-    return box.exec();
+    const int answer = box.exec();
+    giveBackFocus(parent);
+    return answer;
 }
 }  // namespace
 

@@ -11,5 +11,7 @@ void error(QWidget* parent, const QString& text, const QString& title);
 void exclamation(QWidget* parent, const QString& text, const QString& title);
 // True on Yes.
 bool askYesNo(QWidget* parent, const QString& text, const QString& title);
+// Makes `parent`'s window active again after a modal dialog closed.
+void giveBackFocus(QWidget* parent);
 
 }  // namespace messages

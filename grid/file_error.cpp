@@ -31,13 +31,19 @@ FileError fileErrorOf(const QFileDevice& file)
         return FileError::PathNotFound;
     if (info.isDir())
         return FileError::AccessError;
-    const bool writing = file.openMode() & QIODevice::WriteOnly || file.error() == QFileDevice::WriteError;
-    if (!writing && !info.exists())
+    // A QSaveFile that failed to open is not open for writing, yet it was a write; and it
+    // needs the directory to be writable, not only the file.
+    const bool writing = file.inherits("QSaveFile") || (file.openMode() & QIODevice::WriteOnly)
+                      || file.error() == QFileDevice::WriteError;
+    if (writing) {
+        if (!directory.isWritable() || (info.exists() && !info.isWritable()))
+            return FileError::PermissionDenied;
+        return FileError::IoError;
+    }
+    if (!info.exists())
         return FileError::NotFound;
-    if (writing ? (info.exists() ? !info.isWritable() : !directory.isWritable()) : !info.isReadable())
+    if (!info.isReadable())
         return FileError::PermissionDenied;
-    if (file.error() == QFileDevice::OpenError && !info.exists() && !writing)
-        return FileError::NotFound;
     return FileError::IoError;
 }
 

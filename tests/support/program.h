@@ -65,8 +65,10 @@ public:
         m_window->resize(1280, 900);
         m_window->show();
         m_window->activateWindow();
-        QTest::qWaitForWindowExposed(m_window.get());
-        QTest::qWaitForWindowActive(m_window.get(), 2000);
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            qWarning("the main window was not exposed");
+        if (!QTest::qWaitForWindowActive(m_window.get(), 2000))
+            qWarning("the main window did not become active");
         return *m_window;
     }
     MainWindow& window() { return *m_window; }

@@ -1,6 +1,7 @@
 #include "commands/messages.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace messages {
@@ -25,7 +26,14 @@ int show(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QSt
         yes->setText(QStringLiteral("&Oui"));
     if (QAbstractButton* no = box.button(QMessageBox::No))
         no->setText(QStringLiteral("&Non"));
+    // A box raised in the middle of a file operation is answered with the arrow; the
+    // hourglass comes back with the rest of the operation.
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int answer = box.exec();
+    if (busy)
+        QApplication::restoreOverrideCursor();
     giveBackFocus(parent);
     return answer;
 }

@@ -1,0 +1,305 @@
+// The check of a filled grid against its file: red letters, the result label, refusals and
+// failures.
+#include "support/modal.h"
+#include "window_helpers.h"
+
+#include <QFrame>
+#include <QLabel>
+
+using namespace testing;
+
+namespace {
+
+const QString kFile = QStringLiteral("Grille1.grd");
+
+struct FilledGrid
+{
+    // Opens window_grid.grd as Grille1.grd and types its answers, `wrong` ones aside.
+    explicit FilledGrid(const QMap<int, QString>& wrong = {})
+        : program({QStringLiteral("window_grid.grd=Grille1.grd"), QStringLiteral("window_black_last.grd=Grille2.grd")}),
+          answers(readFixture(QStringLiteral("window_grid.grd")).answers)
+    {
+        program.start();
+        openGrid(window(), kFile);
+        typeAnswers(window(), answers, wrong);
+    }
+    MainWindow& window() { return program.window(); }
+    Program program;
+    QStringList answers;
+};
+
+QList<int> redCells(MainWindow& window)
+{
+    QList<int> red;
+    for (int i = 0; i < grid::kCellCount; ++i) {
+        if (cosCell(window, i)->textColour() == grid::kRed)
+            red.append(i);
+    }
+    return red;
+}
+
+void check(MainWindow& window)
+{
+    QTest::mouseClick(window.ui.Command1, Qt::LeftButton);
+}
+
+// The result stands below the grid, centred on it, in front, and just wide enough for its text.
+void verifyResultPlaced(MainWindow& window)
+{
+    QLabel* result = window.ui.Label6;
+    QVERIFY(result->isVisible());
+    QVERIFY(result->geometry().top() >= window.ui.Cadre2->geometry().bottom());
+    QVERIFY(qAbs(result->geometry().center().x() - window.ui.Cadre2->geometry().center().x()) <= 1);
+    QCOMPARE(window.centralWidget()->childAt(result->geometry().center()), result);
+    const int textWidth = result->fontMetrics().horizontalAdvance(result->text());
+    const int room = result->contentsRect().width();
+    QVERIFY2(textWidth <= room && room <= textWidth + 4 * result->fontMetrics().averageCharWidth(),
+             qPrintable(QStringLiteral("text %1 px in %2 px").arg(textWidth).arg(room)));
+}
+
+}  // namespace
+
+class TestCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void marksWrongLetters_data();
+    void marksWrongLetters();
+    void refusesAnIncompleteGrid_data();
+    void refusesAnIncompleteGrid();
+    void comparesWithTheOpenedFileOnDisk_data();
+    void comparesWithTheOpenedFileOnDisk();
+    void unreadableFileKeepsTheLastResult_data();
+    void unreadableFileKeepsTheLastResult();
+    void marksLastUntilTheNextClick();
+    void resultFitsEachText();
+
+private:
+    std::unique_ptr<UnexpectedModalGuard> m_guard;
+};
+
+void TestCheck::init()
+{
+    m_guard = std::make_unique<UnexpectedModalGuard>();
+}
+
+void TestCheck::cleanup()
+{
+    QVERIFY2(m_guard->unanswered().isEmpty(), qPrintable(m_guard->unanswered().join(u'\n')));
+    m_guard.reset();
+}
+
+void TestCheck::marksWrongLetters_data()
+{
+    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QStringList>("typed");  // instead of the answers of `cells`
+    QTest::addColumn<QString>("trigger");    // Command1, Picture5, or the menu entry
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("no error") << QList<int>{} << QStringList{} << "Command1" << "Bravo, Aucune Erreur.";
+    QTest::newRow("letters, the accent too")
+        << QList<int>{0, 1, 195} << QStringList{QStringLiteral("q"), QStringLiteral("e"), QStringLiteral("a")} << "Picture5" << "3 Erreur(s)";
+    QTest::newRow("$ in a white cell") << QList<int>{100} << QStringList{QStringLiteral("$")} << "MnuControl" << "1 Erreur(s)";
+}
+
+void TestCheck::marksWrongLetters()
+{
+    QFETCH(QList<int>, cells);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, trigger);
+    QFETCH(QString, result);
+    QMap<int, QString> wrong;
+    for (int i = 0; i < cells.size(); ++i)
+        wrong.insert(cells.at(i), typed.at(i));
+    FilledGrid grid(wrong);
+    MainWindow& window = grid.window();
+    QStringList shown = grid.answers;
+    for (int i = 0; i < cells.size(); ++i)
+        shown[cells.at(i)] = typed.at(i).toUpper();
+    QCOMPARE(cosTexts(window), shown);
+
+    // Twice: the second check reads the file again and finds the same.
+    for (int round = 0; round < 2; ++round) {
+        if (trigger == QLatin1String("MnuControl"))
+            chooseMenuEntry(window, QStringLiteral("MnuEdit"), window.ui.MnuControl);
+        else
+            QTest::mouseClick(window.findChild<QWidget*>(trigger), Qt::LeftButton);
+
+        QCOMPARE(window.ui.Label6->text(), result);
+        verifyResultPlaced(window);
+        QCOMPARE(redCells(window), cells);
+        QCOMPARE(cosTexts(window), shown);
+        // The answers stay out of sight, and after errors they are gone from the window.
+        QVERIFY(!window.ui.cadre1->isVisible());
+        for (int i = 0; i < grid::kCellCount; ++i) {
+            GridCell* answer = window.cas().cell(i);
+            QCOMPARE(answer->text(), cells.isEmpty() ? grid.answers.at(i) : QString());
+            QCOMPARE(answer->isBlack(), cells.isEmpty() && grid.answers.at(i) == grid::blackMarker());
+        }
+    }
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TestCheck::refusesAnIncompleteGrid_data()
+{
+    QTest::addColumn<bool>("typeAll");  // then empty cell 100 by a click
+    QTest::newRow("just opened") << false;
+    QTest::newRow("one cell left empty") << true;
+}
+
+void TestCheck::refusesAnIncompleteGrid()
+{
+    QFETCH(bool, typeAll);
+    Program program({QStringLiteral("window_grid.grd")});
+    MainWindow& window = program.start();
+    openGrid(window, QStringLiteral("window_grid.grd"));
+    if (typeAll) {
+        typeAnswers(window, readFixture(QStringLiteral("window_grid.grd")).answers);
+        clickCell(window, 100);
+    }
+
+    bool arrowDuringBox = false;
+    ModalAnswerer answerer({[&arrowDuringBox](QWidget* modal) {
+        arrowDuringBox = !QApplication::overrideCursor() || QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
+        clickButton(modal, QMessageBox::Ok);
+    }});
+    check(window);
+    QVERIFY(answerer.wait());
+
+    QCOMPARE(answerer.at(0).text, QStringLiteral(" Le Contrôle ,( Pour des raisons évidentes ) ne peut avoir lieu "
+                                                 "que lorsque la grille est remplie"));
+    QCOMPARE(answerer.at(0).title, QStringLiteral("Contrôle"));
+    QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
+    QVERIFY(arrowDuringBox);
+    QVERIFY(!window.ui.Label6->isVisible());
+    QCOMPARE(redCells(window), QList<int>{});
+}
+
+void TestCheck::comparesWithTheOpenedFileOnDisk_data()
+{
+    QTest::addColumn<bool>("replaceFile");  // else another file is single-clicked
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QList<int>>("red");
+
+    QTest::newRow("file replaced since opening") << true << "1 Erreur(s)" << QList<int>{0};
+    QTest::newRow("another file single-clicked") << false << "Bravo, Aucune Erreur." << QList<int>{};
+}
+
+void TestCheck::comparesWithTheOpenedFileOnDisk()
+{
+    QFETCH(bool, replaceFile);
+    QFETCH(QString, result);
+    QFETCH(QList<int>, red);
+    FilledGrid grid;
+    MainWindow& window = grid.window();
+    if (replaceFile) {
+        QByteArray bytes = readBytes(grid.program.path(kFile));
+        QCOMPARE(bytes.at(0), 'D');  // the answer of cell 0
+        bytes[0] = 'W';
+        QVERIFY(writeBytes(grid.program.path(kFile), bytes));
+    } else {
+        const QListWidgetItem* other = window.ui.File1->findItems(QStringLiteral("Grille2.grd"), Qt::MatchExactly).value(0);
+        QVERIFY(other);
+        QTest::mouseClick(window.ui.File1->viewport(), Qt::LeftButton, {}, window.ui.File1->visualItemRect(other).center());
+    }
+
+    check(window);
+
+    QCOMPARE(window.ui.Label6->text(), result);
+    QCOMPARE(redCells(window), red);
+}
+
+void TestCheck::unreadableFileKeepsTheLastResult_data()
+{
+    QTest::addColumn<bool>("deleted");  // else cut to 13 rows
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("deleted") << true << " Erreur de controle.53";
+    QTest::newRow("cut below 196 fields") << false << " Erreur de controle.62";
+}
+
+void TestCheck::unreadableFileKeepsTheLastResult()
+{
+    QFETCH(bool, deleted);
+    QFETCH(QString, message);
+    FilledGrid grid({{0, QStringLiteral("w")}});
+    MainWindow& window = grid.window();
+    check(window);
+    QCOMPARE(window.ui.Label6->text(), QStringLiteral("1 Erreur(s)"));
+    const QString path = grid.program.path(kFile);
+    if (deleted) {
+        QVERIFY(QFile::remove(path));
+    } else {
+        const QByteArray bytes = readBytes(path);
+        int end = 0;
+        for (int row = 0; row < 13; ++row)
+            end = bytes.indexOf("\r\n", end) + 2;
+        QVERIFY(writeBytes(path, bytes.left(end)));
+    }
+
+    bool arrowDuringBox = false;
+    ModalAnswerer answerer({[&arrowDuringBox](QWidget* modal) {
+        arrowDuringBox = !QApplication::overrideCursor() || QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
+        clickButton(modal, QMessageBox::Ok);
+    }});
+    check(window);
+    QVERIFY(answerer.wait());
+
+    QCOMPARE(answerer.at(0).text, message);
+    QCOMPARE(answerer.at(0).title, QStringLiteral("ErreurCont"));
+    QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
+    QVERIFY(arrowDuringBox);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(window.ui.Label6->text(), QStringLiteral("1 Erreur(s)"));
+    QVERIFY(window.ui.Label6->isVisible());
+    QCOMPARE(redCells(window), QList<int>{0});
+}
+
+// Reopening the grid keeps the marks; the first click on a cell clears them all.
+void TestCheck::marksLastUntilTheNextClick()
+{
+    FilledGrid grid({{0, QStringLiteral("w")}, {150, QStringLiteral("w")}});
+    MainWindow& window = grid.window();
+    check(window);
+    QCOMPARE(redCells(window), (QList<int>{0, 150}));
+
+    openGrid(window, kFile);
+    QCOMPARE(redCells(window), (QList<int>{0, 150}));
+    QVERIFY(window.ui.Label6->isVisible());
+
+    clickCell(window, 20);
+    QCOMPARE(redCells(window), QList<int>{});
+    QVERIFY(!window.ui.Label6->isVisible());
+}
+
+// The label follows its text: a count, then the longer praise after the letter is put right.
+void TestCheck::resultFitsEachText()
+{
+    FilledGrid grid({{150, QStringLiteral("w")}});
+    MainWindow& window = grid.window();
+    check(window);
+    QCOMPARE(window.ui.Label6->text(), QStringLiteral("1 Erreur(s)"));
+    verifyResultPlaced(window);
+    const int countWidth = window.ui.Label6->width();
+
+    clickCell(window, 150);
+    typeText(grid.answers.at(150));
+    check(window);
+
+    QCOMPARE(window.ui.Label6->text(), QStringLiteral("Bravo, Aucune Erreur."));
+    verifyResultPlaced(window);
+    QVERIFY(window.ui.Label6->width() > countWidth);
+
+    // And at every size of the window, its font growing with the rest.
+    const int bravoWidth = window.ui.Label6->width();
+    window.resize(1800, 1040);
+    QTRY_VERIFY(window.ui.Label6->width() > bravoWidth);
+    verifyResultPlaced(window);
+}
+
+QTEST_MAIN(TestCheck)
+#include "test_check.moc"

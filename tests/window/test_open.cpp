@@ -1,0 +1,302 @@
+// Opening a grid from the file list, its failures, the answer spot, and leaving creation.
+#include "support/modal.h"
+#include "window_helpers.h"
+
+#include "window/directory_list.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using namespace testing;
+
+namespace {
+
+const QString kLoadError = QStringLiteral(" Erreur d'affichage, vérifier votre grille.(Grille(n).grd).! ,.");
+
+// The grid as opened for solving: black cells black with their "$", every other cell empty
+// and white, and cell 0 green with the focus unless it is black.
+void verifyOpenedForSolving(MainWindow& window, const QStringList& answers)
+{
+    for (int i = 0; i < grid::kCellCount; ++i) {
+        const bool black = i < answers.size() && answers.at(i) == grid::blackMarker();
+        GridCell* cell = cosCell(window, i);
+        QCOMPARE(cell->text(), black ? grid::blackMarker() : QString());
+        QCOMPARE(cell->background() == grid::Background::Black, black);
+    }
+    const bool firstBlack = !answers.isEmpty() && answers.first() == grid::blackMarker();
+    QCOMPARE(greenCells(window), firstBlack ? QList<int>{} : QList<int>{0});
+    reactivate(window);
+    QTRY_COMPARE(focusedCell(window), firstBlack ? -1 : 0);
+}
+
+// Whether what the user sees in the middle of the grid area belongs to the solving grid.
+bool solvingGridOnTop(MainWindow& window)
+{
+    QWidget* stage = window.centralWidget();
+    QWidget* shown = stage->childAt(window.ui.Cadre2->geometry().center());
+    return shown && (shown == window.ui.Cadre2 || window.ui.Cadre2->isAncestorOf(shown));
+}
+
+QStringList items(QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+void clickFile(MainWindow& window, const QString& name)
+{
+    const QList<QListWidgetItem*> found = window.ui.File1->findItems(name, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    QTest::mouseClick(window.ui.File1->viewport(), Qt::LeftButton, {},
+                      window.ui.File1->visualItemRect(found.first()).center());
+}
+
+}  // namespace
+
+class TestOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensTheChosenGrid_data();
+    void opensTheChosenGrid();
+    void incompleteGridIsReportedThenHidden_data();
+    void incompleteGridIsReportedThenHidden();
+    void vanishedDirectoryIsReported();
+    void singleClickOnlySelects();
+    void answerSpot_data();
+    void answerSpot();
+    void openingLeavesCreation();
+
+private:
+    std::unique_ptr<UnexpectedModalGuard> m_guard;
+};
+
+void TestOpen::init()
+{
+    m_guard = std::make_unique<UnexpectedModalGuard>();
+}
+
+void TestOpen::cleanup()
+{
+    QVERIFY2(m_guard->unanswered().isEmpty(), qPrintable(m_guard->unanswered().join(u'\n')));
+    m_guard.reset();
+}
+
+void TestOpen::opensTheChosenGrid_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("byEnter");  // Down arrows to the file, then Enter; else a double-click
+
+    QTest::newRow("double-click") << "Grille2.grd" << "window_black_last.grd" << false;
+    QTest::newRow("Enter") << "Grille2.grd" << "window_black_last.grd" << true;
+    QTest::newRow("Enter on the first file") << "Grille1.grd" << "window_grid.grd" << true;
+    QTest::newRow("black first cell") << "Grille3.grd" << "window_black_first.grd" << false;
+}
+
+void TestOpen::opensTheChosenGrid()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, fixture);
+    QFETCH(bool, byEnter);
+    Program program({QStringLiteral("window_grid.grd=Grille1.grd"), QStringLiteral("window_black_last.grd=Grille2.grd"),
+                     QStringLiteral("window_black_first.grd=Grille3.grd")});
+    MainWindow& window = program.start();
+    const GridFixture expected = readFixture(fixture);
+
+    if (byEnter) {
+        const int row = window.ui.File1->row(window.ui.File1->findItems(file, Qt::MatchExactly).value(0));
+        for (int i = 0; i < row; ++i)
+            press(Qt::Key_Down);
+        press(Qt::Key_Return);
+    } else {
+        openGrid(window, file);
+    }
+
+    QCOMPARE(window.ui.Label1->text(), QDir(program.dir()).filePath(file));
+    QCOMPARE(window.ui.Label9->text(), file);
+    QCOMPARE(window.centralWidget()->childAt(window.ui.Label9->mapTo(window.centralWidget(), QPoint(2, 2))),
+             window.ui.Label9);  // the name hides the full path
+    QCOMPARE(window.ui.Label8->text(), expected.level);
+    QCOMPARE(items(window.ui.List1), expected.across);
+    QCOMPARE(window.ui.List1->count(), 15);
+    QCOMPARE(items(window.ui.List2), expected.down);
+    QCOMPARE(window.ui.List2->count(), 14);
+    QVERIFY(window.ui.List1->selectedItems().isEmpty());
+    QVERIFY(window.ui.List2->selectedItems().isEmpty());
+    verifyOpenedForSolving(window, expected.answers);
+    QVERIFY(window.ui.Cadre2->isVisible());
+    QVERIFY(solvingGridOnTop(window));
+    QVERIFY(window.ui.Label4->isVisible());
+    for (QLabel* rowNumber : window.ui.Label)
+        QVERIFY(rowNumber->isVisible());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TestOpen::incompleteGridIsReportedThenHidden_data()
+{
+    QTest::addColumn<QString>("fixture");  // empty: the file is deleted after start-up
+    QTest::addColumn<int>("acrossCount");
+
+    QTest::newRow("only the 196 cells") << "window_196_fields.grd" << 0;
+    QTest::newRow("four definitions") << "window_200_fields.grd" << 4;
+    QTest::newRow("deleted after start-up") << QString() << 0;
+}
+
+void TestOpen::incompleteGridIsReportedThenHidden()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, acrossCount);
+    const QString file = QStringLiteral("Grille7.grd");
+    Program program({(fixture.isEmpty() ? QStringLiteral("window_grid.grd") : fixture) + u'=' + file});
+    MainWindow& window = program.start();
+    if (fixture.isEmpty())
+        QVERIFY(QFile::remove(program.path(file)));
+
+    ModalAnswerer answerer({okay()});
+    openGrid(window, file);
+    QVERIFY(answerer.wait());
+
+    QCOMPARE(answerer.at(0).text, kLoadError);
+    QCOMPARE(answerer.at(0).title, QStringLiteral("ErreurCd5"));
+    QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(window.ui.Label9->text(), file);
+    QCOMPARE(window.ui.List1->count(), acrossCount);
+    QCOMPARE(window.ui.List2->count(), 0);
+    QCOMPARE(window.ui.Label8->text(), QString());
+    // Opening goes on after the failed load: the answers read are hidden again.
+    verifyOpenedForSolving(window, fixture.isEmpty() ? QStringList() : readFixture(fixture).answers);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TestOpen::vanishedDirectoryIsReported()
+{
+    Program program({QStringLiteral("window_grid.grd")});
+    QVERIFY(QDir(program.dir()).mkdir(QStringLiteral("Grilles")));
+    QVERIFY(QFile::copy(dataPath(QStringLiteral("window_black_last.grd")),
+                        program.path(QStringLiteral("Grilles/Grille5.grd"))));
+    MainWindow& window = program.start();
+
+    openDirectory(window, QStringLiteral("Grilles"));
+    QCOMPARE(items(window.ui.File1), QStringList{QStringLiteral("Grille5.grd")});
+    QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(program.dir()).canonicalFilePath());
+
+    QVERIFY(QDir(program.path(QStringLiteral("Grilles"))).removeRecursively());
+    bool arrowDuringBox = false;
+    ModalAnswerer answerer({[&arrowDuringBox](QWidget* modal) {
+        arrowDuringBox = !QApplication::overrideCursor() || QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
+        clickButton(modal, QMessageBox::Ok);
+    }});
+    openGrid(window, QStringLiteral("Grille5.grd"));
+    QVERIFY(answerer.wait());
+
+    QCOMPARE(answerer.at(0).text,
+             QStringLiteral("Erreur,Vérifiez si vos fichiers 'Grille().grd' n'ont pas été modifiés ou déplacés. "));
+    QCOMPARE(answerer.at(0).title, QStringLiteral("ErreurFile"));
+    QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
+    QVERIFY(arrowDuringBox);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(window.ui.Label9->text(), QString());
+    QVERIFY(!window.ui.Cadre2->isVisible());
+}
+
+void TestOpen::singleClickOnlySelects()
+{
+    Program program({QStringLiteral("window_grid.grd=Grille1.grd"), QStringLiteral("window_black_last.grd=Grille2.grd")});
+    MainWindow& window = program.start();
+    openGrid(window, QStringLiteral("Grille1.grd"));
+    clickCell(window, 20);
+    typeText(QStringLiteral("k"));
+    const QStringList shown = cosTexts(window);
+
+    clickFile(window, QStringLiteral("Grille2.grd"));
+
+    QCOMPARE(window.ui.File1->currentItem()->text(), QStringLiteral("Grille2.grd"));
+    QCOMPARE(window.ui.Label1->text(), program.path(QStringLiteral("Grille1.grd")));
+    QCOMPARE(window.ui.Label9->text(), QStringLiteral("Grille1.grd"));
+    QCOMPARE(cosTexts(window), shown);
+    QCOMPARE(items(window.ui.List1), readFixture(QStringLiteral("window_grid.grd")).across);
+}
+
+void TestOpen::answerSpot_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("dollarTypedIn194");
+    QTest::addColumn<bool>("reveals");
+
+    QTest::newRow("no $ in 194 or 195") << "window_grid.grd" << false << false;
+    QTest::newRow("$ typed in 194") << "window_grid.grd" << true << true;
+    QTest::newRow("black 195") << "window_black_last.grd" << false << true;
+    QTest::newRow("black 194 and 195") << "window_black_first.grd" << false << true;
+}
+
+void TestOpen::answerSpot()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, dollarTypedIn194);
+    QFETCH(bool, reveals);
+    Program program({fixture + QStringLiteral("=Grille1.grd")});
+    MainWindow& window = program.start();
+    openGrid(window, QStringLiteral("Grille1.grd"));
+    const GridFixture expected = readFixture(fixture);
+    clickCell(window, 20);
+    typeText(QStringLiteral("k"));
+    if (dollarTypedIn194) {
+        clickCell(window, 194);
+        typeText(QStringLiteral("$"));
+    }
+    const QStringList typed = cosTexts(window);
+
+    QTest::mouseDClick(window.ui.Cache, Qt::LeftButton);
+
+    QCOMPARE(cosTexts(window), reveals ? expected.answers : typed);
+    QCOMPARE(items(window.ui.List1), expected.across);
+    QCOMPARE(items(window.ui.List2), expected.down);
+    for (int i = 0; i < grid::kCellCount; ++i)
+        QCOMPARE(cosCell(window, i)->isBlack(), expected.answers.at(i) == grid::blackMarker());
+}
+
+void TestOpen::openingLeavesCreation()
+{
+    Program program({QStringLiteral("window_grid.grd")});
+    MainWindow& window = program.start();
+    ModalAnswerer answerer({typeInput(QStringLiteral("Nouvelle.grd")), okay()});
+    QTest::mouseClick(window.ui.Command7, Qt::LeftButton);
+    QVERIFY(answerer.wait());
+    reactivate(window);
+    QVERIFY(window.ui.cadre1->isVisible());
+    QVERIFY(window.ui.Text1->isVisible());
+    QTest::mouseClick(window.cas().cell(30), Qt::LeftButton);
+    typeText(QStringLiteral("$"));
+    QCOMPARE(window.cas().cell(30)->text(), grid::blackMarker());
+    QTest::mouseClick(window.ui.Text1->viewport(), Qt::LeftButton);
+    typeText(QStringLiteral("Mots"));
+    const QString definitions = window.ui.Text1->toPlainText();
+    QVERIFY(definitions.contains(QStringLiteral("Mots")));
+
+    openGrid(window, QStringLiteral("window_grid.grd"));
+
+    QVERIFY(!window.ui.cadre1->isVisible());
+    QVERIFY(!window.ui.Text1->isVisible());
+    QVERIFY(window.ui.Cadre2->isVisible());
+    QVERIFY(solvingGridOnTop(window));
+    QVERIFY(window.ui.Command1->isEnabled());
+    QVERIFY(window.ui.Command3->isEnabled());
+    for (int i = 0; i < grid::kCellCount; ++i) {
+        QCOMPARE(window.cas().cell(i)->text(), QString());
+        QCOMPARE(window.cas().cell(i)->background(), grid::Background::White);
+    }
+    // What the author had typed waits for the next "Créer".
+    QCOMPARE(window.ui.Text1->toPlainText(), definitions);
+    QCOMPARE(window.ui.Label11->text(), program.path(QStringLiteral("Nouvelle.grd")));
+}
+
+QTEST_MAIN(TestOpen)
+#include "test_open.moc"

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
-                qt6-qpa-plugins fonts-dejavu-core fonts-urw-base35)
+                qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-urw-base35)
 test_packages=(xvfb xauth xdotool x11-xkb-utils imagemagick wfrench hunspell-fr
                clang libclang-rt-14-dev util-linux python3)
 

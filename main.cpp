@@ -2,6 +2,9 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QScreen>
 
 int main(int argc, char* argv[])
@@ -9,10 +12,17 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cruciverbe"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    // Qt's own words (Annuler, the editor's context menu) in French, like the rest.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     MainWindow window;
     // Fill the screen even where no window manager honours the maximised state.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    // Without a window manager nothing gives the new window the keyboard.
+    window.activateWindow();
     return app.exec();
 }

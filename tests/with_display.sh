@@ -6,24 +6,47 @@ if [ -n "${CRUCIVERBE_TEST_OFFSCREEN:-}" ] || ! command -v Xvfb >/dev/null 2>&1;
     QT_QPA_PLATFORM=offscreen exec "$@"
 fi
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Servers starting at the same moment can race for a display number: keep a server only
+# when it owns the display's socket, the one clients try first.
+owns_display() {  # owns_display PID NUMBER
+    local inode
+    for inode in $(awk -v name="@/tmp/.X11-unix/X$2" '$8 == name { print $7 }' /proc/net/unix); do
+        ls -l "/proc/$1/fd" 2>/dev/null | grep -q "socket:\\[$inode\\]" && return 0
+    done
+    return 1
+}
+start_server() {
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 200); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/display" ] || return 1
+    local display
+    display=$(tr -dc '0-9' <"$work/display")
+    owns_display "$xvfb" "$display" || return 1
+    export DISPLAY=":$display"
+}
+for _ in 1 2 3 4 5; do
+    start_server && break
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    xvfb=
+    sleep 0.$((RANDOM % 9 + 1))
 done
-if [ ! -s "$work/display" ]; then
+if [ -z "$xvfb" ]; then
     echo "Xvfb did not start:" >&2
     cat "$work/xvfb.log" >&2
-    kill "$xvfb" 2>/dev/null
-    rm -rf "$work"
     exit 1
 fi
-export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 "$@"
-status=$?
-kill "$xvfb" 2>/dev/null
-wait "$xvfb" 2>/dev/null
-rm -rf "$work"
-exit "$status"

@@ -59,8 +59,14 @@ void DirectoryList::fill()
 
 void DirectoryList::activate(QListWidgetItem* item)
 {
-    if (item)
-        setPath(item->data(kPathRole).toString());
+    if (!item)
+        return;
+    const QString path = QDir::cleanPath(QDir(item->data(kPathRole).toString()).absolutePath());
+    // The current folder again: its files may have changed (a grid was just created).
+    if (path == m_path)
+        emit pathChanged(m_path);
+    else
+        setPath(path);
 }
 
 void DirectoryList::keyPressEvent(QKeyEvent* event)

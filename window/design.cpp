@@ -1,6 +1,9 @@
 #include "window/design.h"
 
+#include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QVariant>
 
 #include <algorithm>
@@ -53,7 +56,25 @@ void placeSizedToContents(QWidget* widget, const QRect& twips)
     widget->setProperty(kSizedProperty, true);
 }
 
-Stage::Stage(QWidget* parent) : QWidget(parent) {}
+// Gives scroll bars a thickness of the layout's scale; the scroll areas size them by it.
+class ScrollBarStyle : public QProxyStyle
+{
+public:
+    void setExtent(int extent) { m_extent = extent; }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_ScrollBarExtent)
+            return m_extent;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int m_extent = 16;
+};
+
+Stage::Stage(QWidget* parent) : QWidget(parent), m_scrollBarStyle(std::make_unique<ScrollBarStyle>()) {}
+
+Stage::~Stage() = default;
 
 void Stage::relayout(QWidget* widget)
 {
@@ -92,8 +113,19 @@ void Stage::layoutAll()
             widget->setFont(scaledFont);
         }
     }
-    for (QWidget* widget : widgets)
+    for (QWidget* widget : widgets) {
         layoutWidget(widget);
+        // Scroll bars and item icons grow with the text, or they turn into slivers.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+            m_scrollBarStyle->setExtent(std::clamp(int(std::lround(12 * m_scale)), 14, 30));
+            area->verticalScrollBar()->setStyle(m_scrollBarStyle.get());
+            area->horizontalScrollBar()->setStyle(m_scrollBarStyle.get());
+            if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+                const int icon = widget->fontMetrics().height();
+                view->setIconSize(QSize(icon, icon));
+            }
+        }
+    }
 }
 
 void Stage::layoutWidget(QWidget* widget)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 namespace design {
 
 constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
@@ -23,6 +25,8 @@ void setFont(QWidget* widget, const QString& family, qreal points, bool bold, bo
 // The widget takes its own size hint, centred on the horizontal middle of `twips`, at its top.
 void placeSizedToContents(QWidget* widget, const QRect& twips);
 
+class ScrollBarStyle;
+
 // The client area: lays out every placed descendant at the largest uniform scale that fits,
 // centred, fonts included.
 class Stage : public QWidget
@@ -30,6 +34,7 @@ class Stage : public QWidget
     Q_OBJECT
 public:
     explicit Stage(QWidget* parent = nullptr);
+    ~Stage() override;
 
     double scale() const { return m_scale; }
     // Lays out one widget again (after its text changed, for widgets sized to their contents).
@@ -49,6 +54,7 @@ private:
 
     double m_scale = 1.0;
     QPoint m_origin;
+    std::unique_ptr<ScrollBarStyle> m_scrollBarStyle;
 };
 
 }  // namespace design

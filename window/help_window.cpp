@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -35,5 +36,7 @@ bool HelpWindow::showTopic(const QString& file, int topic)
     raise();
     activateWindow();
     m_browser->scrollToAnchor(QString::number(topic));
+    // Once more after the first layout of a new window, which moves the anchor.
+    QTimer::singleShot(0, m_browser, [browser = m_browser, topic] { browser->scrollToAnchor(QString::number(topic)); });
     return true;
 }

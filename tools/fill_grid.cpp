@@ -1,0 +1,289 @@
+// cruciverbe_fill: fills a black-cell pattern with French words and writes the grid file,
+// or joins a filled grid file with definitions written by hand into the final file.
+//
+// The shipped grids came from a preferred list of everyday words, the headwords of the
+// French-English dictionary and the words the French thesaurus gives ten times or more as
+// synonyms (Debian's dict-freedict-fra-eng and mythes-fr):
+//   { cut -f1 /usr/share/dictd/freedict-fra-eng.index | grep -v '^00';
+//     awk -F'|' '/^\(/ { for (i = 2; i <= NF; i++) n[$i]++ }
+//                END { for (w in n) if (n[w] >= 10) print w }' /usr/share/mythes/thes_fr.dat; }
+//     | LC_ALL=C sort -u > prefer.txt
+// then, for Grille01 (Grille02: 30 13 1-3, Grille03: 31 21 1-2, Grille04: 29 1 1-3,
+// Grille05: 28 124 1-4, as --blacks, --seed and the files of rejected/):
+//   cruciverbe_fill --blacks 32 --seed 27 --longest 9 --max-rank 1 --prefer prefer.txt
+//       --reject tools/rejected/1.txt --restarts 1000 --output g.grd
+//   cruciverbe_fill --finish g.grd --definitions Grille01.txt --output Grille01.grd
+#include "filler.h"
+#include "french_words.h"
+#include "pattern.h"
+#include "vocabulary.h"
+
+#include "grid/grid_file.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QTextStream>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+int fail(const QString& message)
+{
+    QTextStream(stderr) << "cruciverbe_fill : " << message << Qt::endl;
+    return 1;
+}
+
+const QString kSeparator = QString(73, QLatin1Char('.'));
+
+QString rowTag(int row) { return QStringLiteral("H%1").arg(row + 1); }
+QString columnTag(int column) { return QString(QChar(u'A' + column)); }
+
+// The words of row or column `line` (runs of two letters or more), left to right or top down.
+QStringList wordsOfLine(const QStringList& cells, bool across, int line)
+{
+    QStringList words;
+    QString run;
+    for (int offset = 0; offset <= fill::kSize; ++offset) {
+        const QString cell = offset == fill::kSize ? grid::blackMarker()
+            : cells.at(across ? line * fill::kSize + offset : offset * fill::kSize + line);
+        if (cell == grid::blackMarker()) {
+            if (run.size() >= 2)
+                words.append(run);
+            run.clear();
+        } else {
+            run += cell;
+        }
+    }
+    return words;
+}
+
+// The definitions text of a grid still to be defined: tags only, and a level line to fill.
+QString emptyDefinitions()
+{
+    QStringList lines;
+    for (int row = 0; row < fill::kSize; ++row)
+        lines.append(rowTag(row) + QStringLiteral("..."));
+    lines.append(kSeparator);
+    for (int column = 0; column < fill::kSize; ++column)
+        lines.append(columnTag(column) + QStringLiteral("..."));
+    lines.append(QStringLiteral("Niveau :    / 10 {Cruciverbe}"));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// What is wrong with `definitions` for the grid `cells`, one line per fault.
+QStringList definitionFaults(const QStringList& cells, const QString& definitions)
+{
+    QStringList faults;
+    const QStringList lines = definitions.split(QLatin1Char('\n'));
+    if (lines.size() != 30)
+        return {QStringLiteral("%1 lignes au lieu de 30").arg(lines.size())};
+    if (lines.at(14) != kSeparator)
+        faults.append(QStringLiteral("la ligne 15 doit compter 73 points"));
+    for (int i = 0; i < 28; ++i) {
+        const bool across = i < 14;
+        const int line = across ? i : i - 14;
+        const QString text = lines.at(across ? i : i + 1);
+        const QString tag = (across ? rowTag(line) : columnTag(line)) + QStringLiteral("...");
+        if (!text.startsWith(tag)) {
+            faults.append(QStringLiteral("« %1 » ne commence pas par %2").arg(text, tag));
+            continue;
+        }
+        if (text.contains(QLatin1Char(',')))
+            faults.append(QStringLiteral("virgule en %1").arg(tag));
+        const int given = int(text.mid(tag.size() - 3).split(QStringLiteral("..."), Qt::SkipEmptyParts).size());
+        const QStringList lineWords = wordsOfLine(cells, across, line);
+        if (given != lineWords.size())
+            faults.append(QStringLiteral("%1 : %2 définition(s) pour %3 mot(s) (%4)")
+                              .arg(tag).arg(given).arg(lineWords.size()).arg(lineWords.join(QLatin1Char(' '))));
+    }
+    return faults;
+}
+
+// Prints the grid and its words, each word followed by its rank when it is not 0.
+void printGrid(const QStringList& cells, const QHash<QString, int>& rankOf)
+{
+    for (int row = 0; row < fill::kSize; ++row) {
+        QString line;
+        for (int column = 0; column < fill::kSize; ++column) {
+            const QString cell = cells.at(row * fill::kSize + column);
+            line += (cell == grid::blackMarker() ? QStringLiteral("#") : cell) + QLatin1Char(' ');
+        }
+        out() << line.trimmed() << '\n';
+    }
+    for (int i = 0; i < 28; ++i) {
+        const bool across = i < 14;
+        const int line = across ? i : i - 14;
+        QStringList lineWords = wordsOfLine(cells, across, line);
+        for (QString& word : lineWords) {
+            const int rank = rankOf.value(word);
+            if (rank > 0)
+                word += QStringLiteral("(%1)").arg(rank);
+        }
+        out() << (across ? rowTag(line) : columnTag(line)) << "... " << lineWords.join(QStringLiteral(" / ")) << '\n';
+    }
+    out().flush();
+}
+
+// Joins the letters of `gridPath` with the hand-written definitions into `outputPath`.
+int finish(const QString& gridPath, const QString& definitionsPath, const QString& outputPath)
+{
+    const grid::FieldsRead read = grid::readGridFile(gridPath, grid::kCellCount);
+    if (!read.ok())
+        return fail(QStringLiteral("grille illisible : %1").arg(gridPath));
+    QFile file(definitionsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("définitions illisibles : %1").arg(definitionsPath));
+    QString definitions = QString::fromUtf8(file.readAll());
+    definitions.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    while (definitions.endsWith(QLatin1Char('\n')))
+        definitions.chop(1);
+    const QStringList faults = definitionFaults(read.fields, definitions);
+    if (!faults.isEmpty())
+        return fail(faults.join(QLatin1Char('\n')));
+    if (grid::writeGridFile(outputPath, read.fields, definitions) != grid::FileError::None)
+        return fail(QStringLiteral("écriture impossible : %1").arg(outputPath));
+    out() << "écrit : " << outputPath << Qt::endl;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("cruciverbe_fill"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Remplit une grille 14 x 14 de mots français et écrit le fichier de grille (définitions vides).\n"
+        "Avec --finish et --definitions : joint une grille remplie et ses définitions dans --output."));
+    parser.addHelpOption();
+    const QCommandLineOption patternOption(QStringLiteral("pattern"),
+        QStringLiteral("Motif : 14 lignes, '#' case noire, '.' case blanche."), QStringLiteral("fichier"));
+    const QCommandLineOption blacksOption(QStringLiteral("blacks"),
+        QStringLiteral("Sans motif : nombre de cases noires isolées à placer, de 24 à 32 (28)."), QStringLiteral("n"),
+        QStringLiteral("28"));
+    const QCommandLineOption longestOption(QStringLiteral("longest"),
+        QStringLiteral("Sans motif : longueur maximale d'un mot (10)."), QStringLiteral("n"), QStringLiteral("10"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Graine du hasard (1)."),
+        QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption restartsOption(QStringLiteral("restarts"),
+        QStringLiteral("Nombre maximal de départs (200)."), QStringLiteral("n"), QStringLiteral("200"));
+    const QCommandLineOption nodesOption(QStringLiteral("nodes"),
+        QStringLiteral("Mots essayés par départ (5000)."), QStringLiteral("n"), QStringLiteral("5000"));
+    const QCommandLineOption timeOption(QStringLiteral("time-limit"),
+        QStringLiteral("Durée maximale en secondes (60)."), QStringLiteral("s"), QStringLiteral("60"));
+    const QCommandLineOption maxRankOption(QStringLiteral("max-rank"),
+        QStringLiteral("Rang maximal des mots : 0 préférés, 1 leurs formes, 2 entrées du dictionnaire, "
+                       "3 leurs formes, 4 autres formes, 5 conjugaisons rares (3)."),
+        QStringLiteral("n"), QStringLiteral("3"));
+    const QCommandLineOption rejectOption(QStringLiteral("reject"),
+        QStringLiteral("Liste de mots à ne jamais employer (option répétable)."), QStringLiteral("fichier"));
+    const QCommandLineOption preferOption(QStringLiteral("prefer"),
+        QStringLiteral("Liste de mots courants à placer en premier."), QStringLiteral("fichier"));
+    const QCommandLineOption wordsOption(QStringLiteral("words"), QStringLiteral("Liste de mots (/usr/share/dict/french)."),
+        QStringLiteral("fichier"), QStringLiteral("/usr/share/dict/french"));
+    const QCommandLineOption dictionaryOption(QStringLiteral("dictionary"),
+        QStringLiteral("Dictionnaire hunspell dont les entrées passent avant les formes fléchies "
+                       "(/usr/share/hunspell/fr_FR.dic)."),
+        QStringLiteral("fichier"), QStringLiteral("/usr/share/hunspell/fr_FR.dic"));
+    const QCommandLineOption outputOption(QStringLiteral("output"), QStringLiteral("Fichier de grille à écrire."),
+        QStringLiteral("fichier"));
+    const QCommandLineOption finishOption(QStringLiteral("finish"),
+        QStringLiteral("Grille remplie à compléter par les définitions."), QStringLiteral("fichier"));
+    const QCommandLineOption definitionsOption(QStringLiteral("definitions"),
+        QStringLiteral("Texte des définitions (UTF-8, 30 lignes)."), QStringLiteral("fichier"));
+    parser.addOptions({patternOption, blacksOption, longestOption, seedOption, restartsOption, nodesOption,
+                       timeOption, maxRankOption, rejectOption, preferOption, wordsOption, dictionaryOption,
+                       outputOption, finishOption, definitionsOption});
+    parser.process(app);
+
+    if (parser.isSet(finishOption)) {
+        if (!parser.isSet(definitionsOption) || !parser.isSet(outputOption))
+            return fail(QStringLiteral("--finish demande --definitions et --output"));
+        return finish(parser.value(finishOption), parser.value(definitionsOption), parser.value(outputOption));
+    }
+
+    fill::VocabularySources sources;
+    sources.wordListPath = parser.value(wordsOption);
+    sources.headwordsPath = parser.value(dictionaryOption);
+    sources.preferredPath = parser.value(preferOption);
+    sources.maxRank = parser.value(maxRankOption).toInt();
+    for (const QString& path : parser.values(rejectOption)) {
+        const std::optional<QSet<QString>> rejected = fill::readSpellings(path);
+        if (!rejected)
+            return fail(QStringLiteral("liste de rejets illisible : %1").arg(path));
+        sources.rejected.unite(*rejected);
+    }
+    const fill::Vocabulary vocabulary = fill::loadVocabulary(sources);
+    if (!vocabulary.error.isEmpty())
+        return fail(vocabulary.error);
+
+    const unsigned seed = parser.value(seedOption).toUInt();
+    fill::Pattern pattern{};
+    if (parser.isSet(patternOption)) {
+        QString error;
+        const std::optional<fill::Pattern> read = fill::readPattern(parser.value(patternOption), &error);
+        if (!read)
+            return fail(error);
+        pattern = *read;
+    } else {
+        const int blacks = parser.value(blacksOption).toInt();
+        if (blacks < 24 || blacks > 32)
+            return fail(QStringLiteral("--blacks : entre 24 et 32"));
+        std::mt19937 random(seed);
+        const std::optional<fill::Pattern> placed =
+            fill::randomPattern(blacks, parser.value(longestOption).toInt(), random);
+        if (!placed)
+            return fail(QStringLiteral("aucun motif possible avec ces contraintes"));
+        pattern = *placed;
+        // Shown so that a pattern worth keeping can be saved and given back with --pattern.
+        for (int row = 0; row < fill::kSize; ++row) {
+            QString line;
+            for (int column = 0; column < fill::kSize; ++column)
+                line += pattern[row * fill::kSize + column] ? QLatin1Char('#') : QLatin1Char('.');
+            QTextStream(stderr) << line << Qt::endl;
+        }
+    }
+    const QString fault = fill::patternFault(pattern);
+    if (!fault.isEmpty())
+        return fail(QStringLiteral("motif refusé : %1").arg(fault));
+
+    fill::FillOptions options;
+    options.seed = seed;
+    options.restarts = parser.value(restartsOption).toInt();
+    options.nodesPerRestart = parser.value(nodesOption).toLong();
+    options.seconds = parser.value(timeOption).toDouble();
+    const fill::FillResult result = fill::fillPattern(pattern, vocabulary.words, options);
+    QTextStream(stderr) << QStringLiteral("%1 mots, %2 cases noires, %3 départ(s), %4 essais, %5 s")
+                               .arg(vocabulary.words.size())
+                               .arg(fill::blackCount(pattern))
+                               .arg(result.restarts)
+                               .arg(result.nodes)
+                               .arg(result.seconds, 0, 'f', 2)
+                        << Qt::endl;
+    if (!result.letters)
+        return fail(QStringLiteral("grille non remplie"));
+
+    QStringList cells;
+    for (const char letter : *result.letters)
+        cells.append(QString(QLatin1Char(letter)));
+    QHash<QString, int> rankOf;
+    for (const fill::Word& word : vocabulary.words)
+        rankOf.insert(QString::fromStdString(word.letters), word.rank);
+    printGrid(cells, rankOf);
+    if (parser.isSet(outputOption)) {
+        if (grid::writeGridFile(parser.value(outputOption), cells, emptyDefinitions()) != grid::FileError::None)
+            return fail(QStringLiteral("écriture impossible : %1").arg(parser.value(outputOption)));
+    }
+    return 0;
+}

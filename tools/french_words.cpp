@@ -1,0 +1,49 @@
+#include "french_words.h"
+
+namespace words {
+
+QString gridSpelling(const QString& word)
+{
+    const QString decomposed = word.normalized(QString::NormalizationForm_D);
+    QString spelling;
+    spelling.reserve(decomposed.size() + 2);
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;  // the accent that NFD split off its letter
+        const QChar upper = c.toUpper();
+        if (upper >= QLatin1Char('A') && upper <= QLatin1Char('Z'))
+            spelling.append(upper);
+        else if (upper == QChar(0x0152))  // Œ
+            spelling.append(QStringLiteral("OE"));
+        else if (upper == QChar(0x00C6))  // Æ
+            spelling.append(QStringLiteral("AE"));
+        else
+            return QString();
+    }
+    return spelling;
+}
+
+const QStringList& twoLetterWords()
+{
+    static const QStringList list = {
+        QStringLiteral("AI"), QStringLiteral("AS"), QStringLiteral("AU"), QStringLiteral("CA"),
+        QStringLiteral("CE"), QStringLiteral("CI"), QStringLiteral("DE"), QStringLiteral("DO"),
+        QStringLiteral("DU"), QStringLiteral("EN"), QStringLiteral("ES"), QStringLiteral("ET"),
+        QStringLiteral("EU"), QStringLiteral("FA"), QStringLiteral("IF"), QStringLiteral("IL"),
+        QStringLiteral("JE"), QStringLiteral("LA"), QStringLiteral("LE"), QStringLiteral("LU"),
+        QStringLiteral("MA"), QStringLiteral("ME"), QStringLiteral("MI"), QStringLiteral("NE"),
+        QStringLiteral("NI"), QStringLiteral("NU"), QStringLiteral("ON"), QStringLiteral("OR"),
+        QStringLiteral("OS"), QStringLiteral("OU"), QStringLiteral("PI"), QStringLiteral("PU"),
+        QStringLiteral("RE"), QStringLiteral("SA"), QStringLiteral("SE"), QStringLiteral("SI"),
+        QStringLiteral("SU"), QStringLiteral("TA"), QStringLiteral("TE"), QStringLiteral("TU"),
+        QStringLiteral("UN"), QStringLiteral("VA"), QStringLiteral("VU"),
+    };
+    return list;
+}
+
+bool isTwoLetterWord(const QString& spelling)
+{
+    return twoLetterWords().contains(spelling);
+}
+
+}  // namespace words

@@ -206,7 +206,7 @@ private slots:
         if (withWordList && m_dictionary.isEmpty())
             QSKIP("pas de liste de mots /usr/share/dict/french (paquet wfrench)");
         const QStringList faults =
-            faultsOf(QStringLiteral(CRUCIVERBE_TEST_DATA "/") + name, withWordList ? m_dictionary : QSet<QString>());
+            faultsOf(QStringLiteral(CRUCIVERBE_TEST_DATA "/content/") + name, withWordList ? m_dictionary : QSet<QString>());
         QVERIFY2(faults.join(QLatin1Char('\n')).contains(fault), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

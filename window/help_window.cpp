@@ -30,8 +30,13 @@ bool HelpWindow::showTopic(const QString& file, int topic)
     const QByteArray html = help.readAll();
     m_browser->setSearchPaths({QFileInfo(file).absolutePath()});
     m_browser->setHtml(QString::fromUtf8(html));
-    m_loadedFile = file;
     m_topic = topic;
+    if (!isVisible() && parentWidget()) {
+        // Over the middle of the main window, as tall as it allows.
+        const QRect main = parentWidget()->window()->frameGeometry();
+        resize(std::min(width(), main.width()), std::max(height(), main.height() * 3 / 4));
+        move(main.center() - rect().center());
+    }
     show();
     raise();
     activateWindow();

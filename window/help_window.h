@@ -18,6 +18,5 @@ public:
 
 private:
     QTextBrowser* m_browser;
-    QString m_loadedFile;
     int m_topic = 0;
 };

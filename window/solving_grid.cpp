@@ -66,30 +66,25 @@ void SolvingGrid::clicked(CellIndex index)
 void SolvingGrid::keyPressed(CellIndex index)
 {
     clearGreen();
-    const std::optional<CellIndex> next = grid::nextCellAfterKey(index, m_window.direction());
-    if (!next)
-        return;
-    moveFocusTo(*next);
-    if (cell(*next)->isWhite())
-        cell(*next)->setBackground(Background::Green);
-    selectDefinitions(*next);
+    if (const std::optional<CellIndex> next = grid::nextCellAfterKey(index, m_window.direction()))
+        moveOnTo(*next);
 }
 
 void SolvingGrid::focusGained(CellIndex index)
 {
     if (!cell(index)->isBlack())
         return;
-    const std::optional<CellIndex> next = grid::nextCellAfterFocus(index, m_window.direction());
-    if (!next)
-        return;
-    moveFocusTo(*next);
-    if (cell(*next)->isWhite())
-        cell(*next)->setBackground(Background::Green);
-    selectDefinitions(*next);
+    if (const std::optional<CellIndex> next = grid::nextCellAfterFocus(index, m_window.direction()))
+        moveOnTo(*next);
 }
 
-void SolvingGrid::moveFocusTo(CellIndex index)
+void SolvingGrid::moveOnTo(CellIndex index)
 {
+    // The focus rule of the new cell runs at once, before it turns green: a black cell
+    // hands the focus on and stays black.
     cell(index)->takeFocusQuietly();
     focusGained(index);
+    if (cell(index)->isWhite())
+        cell(index)->setBackground(Background::Green);
+    selectDefinitions(index);
 }

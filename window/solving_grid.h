@@ -28,8 +28,9 @@ public:
     void focusGained(grid::CellIndex index) override;
 
 private:
-    // Gives cell `index` the focus and runs its focus rule at once.
-    void moveFocusTo(grid::CellIndex index);
+    // Gives cell `index` the focus (its focus rule runs at once), makes it green when it is
+    // white, and selects its definitions.
+    void moveOnTo(grid::CellIndex index);
 
     MainWindow& m_window;
     std::array<GridCell*, grid::kCellCount> m_cells{};

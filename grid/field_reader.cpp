@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <utility>
 
 namespace grid {
@@ -10,13 +11,30 @@ namespace grid {
 namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// No field of a grid or progress file comes near this length; a longer one would freeze the
+// list or label that shows it (a 50 MB definition takes a minute to lay out): it keeps its start.
+constexpr qsizetype kMaxFieldLength = 4096;
 }  // namespace
 
 QString decodeWindows1252(const QByteArray& bytes)
 {
-    QStringDecoder decoder("windows-1252");
-    Q_ASSERT(decoder.isValid());
-    return decoder.decode(bytes);
+    // Every byte is one character: decode the 256 of them once, since opening an ICU
+    // decoder for each field costs more than reading the whole file.
+    static const QString table = []() -> QString {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        QStringDecoder decoder("windows-1252");
+        Q_ASSERT(decoder.isValid());
+        return decoder.decode(all);
+    }();
+    Q_ASSERT(table.size() == 256);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes)
+        *out++ = table.at(uchar(byte));
+    return text;
 }
 
 QByteArray encodeWindows1252(const QString& text)
@@ -85,7 +103,7 @@ std::optional<QString> FieldReader::next()
         pos = size + 1;  // no delimiter: no field follows
     }
     m_pos = pos;
-    return decodeWindows1252(QByteArray::fromRawData(data + begin, end - begin));
+    return decodeWindows1252(QByteArray::fromRawData(data + begin, std::min(end - begin, kMaxFieldLength)));
 }
 
 bool FieldReader::skip(int count)

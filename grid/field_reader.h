@@ -20,6 +20,7 @@ namespace grid {
 //    its line runs to the line end.
 //  - A double quote inside an unquoted field is an ordinary character.
 //  - Every byte is a Windows-1252 character (0x00 to 0xFF all decode and encode back).
+//  - A field keeps at most its first 4096 characters; the rest of it is skipped.
 class FieldReader
 {
 public:

@@ -12,6 +12,7 @@ private slots:
     void fields();
     void readFieldsStopsAtCount();
     void skip();
+    void longFieldKeepsItsStart();
     void everyByteRoundTrips();
     void encodeOutsideCodePage_data();
     void encodeOutsideCodePage();
@@ -80,6 +81,19 @@ void TestFieldReader::skip()
 
     grid::FieldReader shortReader("A,B\r\n");
     QVERIFY(!shortReader.skip(3));
+}
+
+void TestFieldReader::longFieldKeepsItsStart()
+{
+    // A field past the cap keeps its first 4096 characters, and the fields after it are
+    // still found where they are.
+    QByteArray bytes(5000, 'A');
+    bytes.replace(4096, 1, "B");
+    bytes += ",C\r\n";
+    const QStringList fields = grid::readFields(bytes, 3);
+    QCOMPARE(fields.size(), 2);
+    QCOMPARE(fields.at(0), QString(4096, QLatin1Char('A')));
+    QCOMPARE(fields.at(1), QStringLiteral("C"));
 }
 
 void TestFieldReader::everyByteRoundTrips()

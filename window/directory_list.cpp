@@ -29,8 +29,10 @@ void DirectoryList::setPath(const QString& path)
 void DirectoryList::fill()
 {
     clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    // Our own pictures: the style's folder icons come from a search of the icon themes on
+    // disk, which the first frame of the window would wait for.
+    const QIcon open(QStringLiteral(":/resources/folder_open.svg"));
+    const QIcon closed(QStringLiteral(":/resources/folder_closed.svg"));
 
     // Ancestors from the root down, then the subdirectories one step further in.
     QStringList chain;

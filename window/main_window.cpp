@@ -265,6 +265,8 @@ void MainWindow::buildControls()
     design::setFont(c.File1, kSans, 8.25, true);
     setColours(c.File1, kBlue);
     c.File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Measuring every name of a large directory at each refresh would cost more than listing it.
+    c.File1->setUniformItemSizes(true);
     c.Label5 = plainLabel(f, QStringLiteral("Label5"), texts::gridShown(), QRect(120, 2520, 1695, 255));
     c.Label5->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     c.Label1 = panelLabel(f, QStringLiteral("Label1"), 8.25, QRect(120, 2760, 1695, 375));

@@ -36,6 +36,7 @@ namespace {
 const QColor kWindowTeal(0, 192, 192);
 const QColor kBlue(0, 0, 255);
 const QColor kNavy(0, 0, 128);
+const QColor kSelectedNavy(0, 0, 160);
 const QColor kYellow(255, 255, 0);
 const QColor kGridBlue(0, 0, 192);
 const QColor kResultGreen(0, 255, 0);
@@ -91,6 +92,13 @@ QListWidget* definitionList(QWidget* parent, const QString& name, const QRect& r
     design::place(list, rect);
     design::setFont(list, kSans, 9.75, true);
     setColours(list, kYellow, kNavy);
+    // One line high, the list is all selection: keep its navy and yellow when it follows a cell.
+    QPalette colours = list->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight, kSelectedNavy);
+        colours.setColor(group, QPalette::HighlightedText, kYellow);
+    }
+    list->setPalette(colours);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -165,7 +173,11 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildControls()
 {
     m_stage = named(new design::Stage(this), QStringLiteral("Stage"));
-    setColours(m_stage, Qt::black, kWindowTeal);
+    // Only the window colour: text boxes and lists keep their white base.
+    QPalette stageColours = m_stage->palette();
+    stageColours.setColor(QPalette::Window, kWindowTeal);
+    m_stage->setPalette(stageColours);
+    m_stage->setAutoFillBackground(true);
     setCentralWidget(m_stage);
     QWidget* s = m_stage;
     Controls& c = ui;

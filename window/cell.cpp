@@ -17,7 +17,7 @@ GridCell::GridCell(grid::CellIndex index, CellRules* rules, QWidget* parent)
     setDragEnabled(false);
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, true);
-    applyColours();
+    // White and black come from the panel's palette until the cell changes colour.
     connect(this, &QLineEdit::textChanged, this, [this] { m_rules->textChanged(m_index); });
 }
 

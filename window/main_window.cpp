@@ -70,6 +70,18 @@ void setColours(QWidget* widget, const QColor& text, const QColor& background = 
         widget->setAutoFillBackground(true);
 }
 
+// A panel shows `colour` between its cells; the cells inherit a white base and black text,
+// so that 392 of them need no palette of their own until they change colour.
+void setPanelColour(QWidget* panel, const QColor& colour)
+{
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, colour);
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    panel->setPalette(colours);
+    panel->setAutoFillBackground(true);
+}
+
 template <typename T>
 T* named(T* widget, const QString& name)
 {
@@ -237,12 +249,12 @@ void MainWindow::buildControls()
 
     c.Cadre2 = named(new QFrame(s), QStringLiteral("Cadre2"));
     design::place(c.Cadre2, QRect(kGridLeft, kGridTop, kGridSide, kGridSide));
-    setColours(c.Cadre2, Qt::black, kGridBlue);
+    setPanelColour(c.Cadre2, kGridBlue);
     c.Cadre2->hide();
     m_cos = new SolvingGrid(*this, c.Cadre2);
     c.cadre1 = named(new QFrame(s), QStringLiteral("cadre1"));
     design::place(c.cadre1, QRect(kGridLeft, kGridTop, kGridSide, kGridSide));
-    setColours(c.cadre1, Qt::black, kWindowTeal);
+    setPanelColour(c.cadre1, kWindowTeal);
     c.cadre1->setFocusPolicy(Qt::TabFocus);
     c.cadre1->hide();
     m_cas = new CreationGrid(*this, c.cadre1);

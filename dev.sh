@@ -41,16 +41,25 @@ run)
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    ctest --test-dir build-test --output-on-failure -j "$jobs"
+    mkdir -p build-test
+    ctest --test-dir build-test --output-on-failure -j "$jobs" | tee build-test/ctest.log
     # Once more under AddressSanitizer and UndefinedBehaviorSanitizer: any report fails.
     export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
     export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DCRUCIVERBE_SANITIZE=ON -DCRUCIVERBE_TOOLS=OFF
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee build-asan/ctest.log
+    fuzzed=0
     if [ -x fuzz/run.sh ]; then
-        fuzz/run.sh
+        fuzz/run.sh | tee build-asan/fuzz.log
+        fuzzed=$(grep -c ', no fault$' build-asan/fuzz.log || true)
     fi
+    # Reached only when every step passed (set -e and pipefail stop at the first failure).
+    ran=0
+    for log in build-test/ctest.log build-asan/ctest.log; do
+        ran=$((ran + $(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -1)))
+    done
+    echo "whole suite: $((ran + fuzzed)) passed, 0 failed"
     ;;
 *)
     echo "usage: $0 [run|test]" >&2

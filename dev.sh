@@ -59,7 +59,7 @@ test)
     for log in build-test/ctest.log build-asan/ctest.log; do
         ran=$((ran + $(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -1)))
     done
-    echo "whole suite: $((ran + fuzzed)) passed, 0 failed"
+    echo "suite: $((ran + fuzzed)) passed, 0 failed"
     ;;
 *)
     echo "usage: $0 [run|test]" >&2

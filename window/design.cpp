@@ -113,11 +113,11 @@ void Stage::layoutAll()
             widget->setFont(scaledFont);
         }
     }
+    // Scroll bars and item icons grow with the text, or they turn into slivers.
+    m_scrollBarStyle->setExtent(std::clamp(int(std::lround(12 * m_scale)), 14, 30));
     for (QWidget* widget : widgets) {
         layoutWidget(widget);
-        // Scroll bars and item icons grow with the text, or they turn into slivers.
         if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
-            m_scrollBarStyle->setExtent(std::clamp(int(std::lround(12 * m_scale)), 14, 30));
             area->verticalScrollBar()->setStyle(m_scrollBarStyle.get());
             area->horizontalScrollBar()->setStyle(m_scrollBarStyle.get());
             if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {

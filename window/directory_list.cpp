@@ -63,7 +63,7 @@ void DirectoryList::activate(QListWidgetItem* item)
 {
     if (!item)
         return;
-    const QString path = QDir::cleanPath(QDir(item->data(kPathRole).toString()).absolutePath());
+    const QString path = item->data(kPathRole).toString();  // clean: fill() made it
     // The current folder again: its files may have changed (a grid was just created).
     if (path == m_path)
         emit pathChanged(m_path);

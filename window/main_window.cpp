@@ -70,8 +70,9 @@ void setColours(QWidget* widget, const QColor& text, const QColor& background = 
         widget->setAutoFillBackground(true);
 }
 
-// A panel shows `colour` between its cells; the cells inherit a white base and black text,
-// so that 392 of them need no palette of their own until they change colour.
+// A panel shows `colour` around its controls, which inherit a white base and black text:
+// text boxes and lists stay white, and 392 cells need no palette of their own until they
+// change colour.
 void setPanelColour(QWidget* panel, const QColor& colour)
 {
     QPalette colours = panel->palette();
@@ -185,11 +186,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildControls()
 {
     m_stage = named(new design::Stage(this), QStringLiteral("Stage"));
-    // Only the window colour: text boxes and lists keep their white base.
-    QPalette stageColours = m_stage->palette();
-    stageColours.setColor(QPalette::Window, kWindowTeal);
-    m_stage->setPalette(stageColours);
-    m_stage->setAutoFillBackground(true);
+    setPanelColour(m_stage, kWindowTeal);
     setCentralWidget(m_stage);
     QWidget* s = m_stage;
     Controls& c = ui;

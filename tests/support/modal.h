@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -23,6 +24,7 @@ struct ModalSeen
     QString inputLabel;  // for an input box
     QString inputValue;  // the proposed answer
     bool isInput = false;
+    bool arrowCursor = false;  // the pointer was the arrow, not the hourglass, while it showed
 };
 
 // What to do with the box: the default clicks OK / Yes / accepts the input as proposed.
@@ -83,6 +85,8 @@ private:
             seen.inputLabel = input->labelText();
             seen.inputValue = input->textValue();
         }
+        const QCursor* cursor = QApplication::overrideCursor();
+        seen.arrowCursor = !cursor || cursor->shape() == Qt::ArrowCursor;
         m_seen.append(seen);
         m_lastAnswered = modal;
         const ModalAnswer answer = m_answers.at(m_seen.size() - 1);

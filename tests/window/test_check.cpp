@@ -162,11 +162,7 @@ void TestCheck::refusesAnIncompleteGrid()
         clickCell(window, 100);
     }
 
-    bool arrowDuringBox = false;
-    ModalAnswerer answerer({[&arrowDuringBox](QWidget* modal) {
-        arrowDuringBox = !QApplication::overrideCursor() || QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
-        clickButton(modal, QMessageBox::Ok);
-    }});
+    ModalAnswerer answerer({okay()});
     check(window);
     QVERIFY(answerer.wait());
 
@@ -174,7 +170,7 @@ void TestCheck::refusesAnIncompleteGrid()
                                                  "que lorsque la grille est remplie"));
     QCOMPARE(answerer.at(0).title, QStringLiteral("Contrôle"));
     QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
-    QVERIFY(arrowDuringBox);
+    QVERIFY(answerer.at(0).arrowCursor);
     QVERIFY(!window.ui.Label6->isVisible());
     QCOMPARE(redCells(window), QList<int>{});
 }
@@ -241,18 +237,14 @@ void TestCheck::unreadableFileKeepsTheLastResult()
         QVERIFY(writeBytes(path, bytes.left(end)));
     }
 
-    bool arrowDuringBox = false;
-    ModalAnswerer answerer({[&arrowDuringBox](QWidget* modal) {
-        arrowDuringBox = !QApplication::overrideCursor() || QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
-        clickButton(modal, QMessageBox::Ok);
-    }});
+    ModalAnswerer answerer({okay()});
     check(window);
     QVERIFY(answerer.wait());
 
     QCOMPARE(answerer.at(0).text, message);
     QCOMPARE(answerer.at(0).title, QStringLiteral("ErreurCont"));
     QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
-    QVERIFY(arrowDuringBox);
+    QVERIFY(answerer.at(0).arrowCursor);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(window.ui.Label6->text(), QStringLiteral("1 Erreur(s)"));
     QVERIFY(window.ui.Label6->isVisible());

@@ -189,11 +189,7 @@ void TestOpen::vanishedDirectoryIsReported()
     QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(program.dir()).canonicalFilePath());
 
     QVERIFY(QDir(program.path(QStringLiteral("Grilles"))).removeRecursively());
-    bool arrowDuringBox = false;
-    ModalAnswerer answerer({[&arrowDuringBox](QWidget* modal) {
-        arrowDuringBox = !QApplication::overrideCursor() || QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
-        clickButton(modal, QMessageBox::Ok);
-    }});
+    ModalAnswerer answerer({okay()});
     openGrid(window, QStringLiteral("Grille5.grd"));
     QVERIFY(answerer.wait());
 
@@ -201,7 +197,7 @@ void TestOpen::vanishedDirectoryIsReported()
              QStringLiteral("Erreur,Vérifiez si vos fichiers 'Grille().grd' n'ont pas été modifiés ou déplacés. "));
     QCOMPARE(answerer.at(0).title, QStringLiteral("ErreurFile"));
     QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
-    QVERIFY(arrowDuringBox);
+    QVERIFY(answerer.at(0).arrowCursor);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(window.ui.Label9->text(), QString());
     QVERIFY(!window.ui.Cadre2->isVisible());

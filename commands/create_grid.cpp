@@ -23,20 +23,7 @@ namespace commands {
 
 QString definitionsTemplate()
 {
-    QStringList lines;
-    lines << QStringLiteral("H1...Rentrez ici vos définitions..  (.PAS DE VIRGULE   SVP. ) ...")
-          << QStringLiteral("H2...Exemple")
-          << QStringLiteral("H3... Roi d'Italie... Auteur de Fables...Ville engloutie...Infinitif");
-    for (int row = 4; row <= grid::kRows; ++row)
-        lines << QStringLiteral("H%1...").arg(row);
-    lines << QString(73, QLatin1Char('.'));
-    for (int column = 0; column < grid::kColumns; ++column)
-        lines << QString(QChar(u'A' + column)) + QStringLiteral("...");
-    lines << QStringLiteral("Niveau :    / 10 {Auteur}");
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    return text;
+    return grid::definitionsTemplate();
 }
 
 TargetName targetNameFor(const QString& directory, const QString& answer)

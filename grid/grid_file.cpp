@@ -30,6 +30,21 @@ FieldsRead readGridFile(const QString& path, int fieldCount)
     return result;
 }
 
+PuzzleRead readPuzzle(const QString& path)
+{
+    const FieldsRead read = readGridFile(path);
+    PuzzleRead result;
+    result.puzzle = Puzzle::fromFields(read.fields);
+    result.fieldsRead = int(read.fields.size());
+    result.error = read.error;
+    return result;
+}
+
+QString definitionsText(const Puzzle& puzzle)
+{
+    return (puzzle.across + puzzle.down + QStringList{puzzle.level}).join(QStringLiteral("\r\n"));
+}
+
 QByteArray gridFileBytes(const QStringList& cells, const QString& definitions)
 {
     Q_ASSERT(cells.size() == kCellCount);

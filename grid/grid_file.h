@@ -3,16 +3,13 @@
 
 #include "grid/file_error.h"
 #include "grid/grid.h"
+#include "grid/puzzle.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace grid {
-
-constexpr int kAcrossCount = 15;  // 14 row definitions, then the separator line
-constexpr int kDownCount = 14;
-constexpr int kGridFieldCount = kCellCount + kAcrossCount + kDownCount + 1;  // 226
 
 // What a read gave: the fields read, in order, and why it stopped early (if it did).
 // On failure `fields` holds what was read before the error, so callers can show it.
@@ -26,6 +23,8 @@ struct FieldsRead
 // Reads the first `fieldCount` fields of the file at `path` (226 to open a grid,
 // 196 to check one). Fails with PastEnd when the file has fewer fields.
 FieldsRead readGridFile(const QString& path, int fieldCount = kGridFieldCount);
+// The whole grid file at `path` as a puzzle; on failure, what was read before it.
+PuzzleRead readPuzzle(const QString& path);
 
 // The bytes of a grid file: 14 lines of 14 cell texts joined with "," (CR LF after
 // each), then `definitions` as typed (its line breaks become CR LF) and a last CR LF.
@@ -36,6 +35,10 @@ QByteArray gridFileBytes(const QStringList& cells, const QString& definitions);
 
 // Writes `bytes` to `path` as a whole or not at all (the old file stays whole on failure).
 FileError saveFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The definitions text of `puzzle` as the editor holds it: across, down and level lines,
+// joined with CR LF, so that gridFileBytes(answers, text) writes the puzzle back.
+QString definitionsText(const Puzzle& puzzle);
 
 FileError writeGridFile(const QString& path, const QStringList& cells, const QString& definitions);
 

@@ -1,63 +1,31 @@
 #include "commands/check.h"
 
-#include "commands/busy_cursor.h"
-#include "commands/messages.h"
+#include "commands/texts.h"
 #include "grid/grid_file.h"
-#include "window/creation_grid.h"
-#include "window/main_window.h"
-#include "window/solving_grid.h"
-#include "window/texts.h"
-
-#include <QLabel>
-
-using grid::Background;
 
 namespace commands {
 
-void check(MainWindow& window)
+void check(Context& context)
 {
-    MainWindow::Controls& ui = window.ui;
-    for (int i = 0; i < grid::kCellCount; ++i) {
-        if (window.cos().cell(i)->text().isEmpty()) {
-            messages::error(&window, texts::checkNotFull(), texts::checkNotFullTitle());
-            return;
-        }
-    }
-    BusyCursor busy;
-    if (ui.Label1->text().isEmpty())
+    // While a grid is being created there is nothing to check, and the author's letters stay.
+    if (context.game.desk().checkLocked)
         return;
-
-    const grid::FieldsRead read = grid::readGridFile(ui.Label1->text(), grid::kCellCount);
-    for (int j = 0; j < read.fields.size(); ++j) {
-        GridCell* answer = window.cas().cell(j);
-        answer->setText(read.fields.at(j));
-        if (answer->text() == grid::blackMarker())
-            answer->setBackground(Background::Black);
+    session::SolvingSession& solving = context.game.solving();
+    if (!solving.isFull()) {
+        context.user.showError(texts::checkNotFull(), texts::checkNotFullTitle());
+        return;
     }
+    Busy busy(context.user);
+    if (solving.path().isEmpty())
+        return;
+    // The answers are read afresh: a grid file replaced on disk is checked against its new answers.
+    const grid::FieldsRead read = grid::readGridFile(solving.path(), grid::kCellCount);
     if (!read.ok()) {
         busy.release();
-        messages::error(&window, texts::checkFailed(grid::errorNumber(read.error)), texts::checkFailedTitle());
+        context.user.showError(texts::checkFailed(grid::errorNumber(read.error)), texts::checkFailedTitle());
         return;
     }
-
-    int errors = 0;
-    for (int k = 0; k < grid::kCellCount; ++k) {
-        GridCell* typed = window.cos().cell(k);
-        if (typed->text() != window.cas().cell(k)->text()) {
-            typed->setTextColour(grid::kRed);
-            ++errors;
-        }
-    }
-    busy.release();
-    ui.Label6->show();
-    ui.Label6->raise();
-    if (errors > 0) {
-        ui.Label6->setText(texts::checkErrors(errors));
-        window.cas().clearAll();
-    } else {
-        ui.Label6->setText(texts::checkBravo());
-    }
-    window.relayoutResult();
+    solving.check(read.fields);
 }
 
 }  // namespace commands

@@ -1,10 +1,10 @@
 // The check: compares the solving grid with the answers of its grid file.
 #pragma once
 
-class MainWindow;
+#include "commands/context.h"
 
 namespace commands {
 
-void check(MainWindow& window);
+void check(Context& context);
 
 }  // namespace commands

@@ -1,30 +1,14 @@
 #include "commands/create_grid.h"
 
-#include "commands/messages.h"
+#include "commands/texts.h"
 #include "grid/grid_file.h"
-#include "window/creation_grid.h"
-#include "window/directory_list.h"
-#include "window/main_window.h"
-#include "window/texts.h"
-#include "window/widgets.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFrame>
-#include <QInputDialog>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 #include <optional>
 
 namespace commands {
-
-QString definitionsTemplate()
-{
-    return grid::definitionsTemplate();
-}
 
 TargetName targetNameFor(const QString& directory, const QString& answer)
 {
@@ -47,72 +31,64 @@ TargetName targetNameFor(const QString& directory, const QString& answer)
 namespace {
 
 // Asks for a new grid's name until it names no existing file; nothing when cancelled.
-std::optional<QString> askTargetPath(MainWindow& window)
+std::optional<QString> askTargetPath(Context& context, const QString& directory)
 {
     QString proposed = texts::createProposedName();
     for (;;) {
-        bool accepted = false;
-        const QString answer = QInputDialog::getText(&window, texts::createPromptTitle(), texts::createPrompt(),
-                                                     QLineEdit::Normal, proposed, &accepted);
-        messages::giveBackFocus(&window);
-        if (!accepted || answer.isEmpty())
+        const std::optional<QString> answer =
+            context.user.askText(texts::createPrompt(), texts::createPromptTitle(), proposed);
+        if (!answer || answer->isEmpty())
             return std::nullopt;
-        const TargetName target = targetNameFor(window.ui.Dir1->path(), answer);
+        const TargetName target = targetNameFor(directory, *answer);
         if (target.problem == NameProblem::None)
             return target.path;
-        messages::error(&window,
-                        target.problem == NameProblem::Exists ? texts::createNameExists(QFileInfo(target.path).fileName())
-                                                              : texts::createNameInvalid(answer.trimmed()),
-                        texts::createNameErrorTitle());
-        proposed = answer;
+        context.user.showError(target.problem == NameProblem::Exists
+                                   ? texts::createNameExists(QFileInfo(target.path).fileName())
+                                   : texts::createNameInvalid(answer->trimmed()),
+                               texts::createNameErrorTitle());
+        proposed = *answer;
     }
 }
 
 }  // namespace
 
-void startCreating(MainWindow& window)
+void startCreating(Context& context, const QString& directory)
 {
-    MainWindow::Controls& ui = window.ui;
-    ui.Cadre2->hide();
-    ui.cadre1->show();
-    ui.cadre1->raise();
-    ui.Command1->setEnabled(false);
-    ui.Command3->setEnabled(false);
-    ui.Label6->hide();
-    ui.List1->clear();
-    ui.List2->clear();
-    ui.Text1->show();
-    ui.Text1->raise();
-    window.cas().clearAll();
-    const std::optional<QString> path = askTargetPath(window);
+    session::Game& game = context.game;
+    game.startCreating();
+    game.solving().hideResult();
+    game.solving().clearDefinitions();
+    game.authoring().clearAll();
+    const std::optional<QString> path = askTargetPath(context, directory);
     if (!path) {
-        window.unsetCursor();
+        context.user.resetWindowPointer();
         return;
     }
-    ui.Label11->setText(*path);
-    messages::exclamation(&window, texts::createInstructions(), texts::createInstructionsTitle());
+    game.authoring().setTargetPath(*path);
+    context.user.showExclamation(texts::createInstructions(), texts::createInstructionsTitle());
 }
 
-grid::FileError saveNewGrid(MainWindow& window)
+NewGridSaved saveNewGrid(Context& context, const QString& directory)
 {
-    MainWindow::Controls& ui = window.ui;
+    session::AuthoringSession& authoring = context.game.authoring();
+    NewGridSaved result;
     // No name given in this creation yet (the question was cancelled), or the name now names
     // an existing file: ask again rather than write "Label11" or replace a grid silently.
-    QString path = ui.Label11->text();
-    if (path == texts::label11Start() || QFileInfo::exists(path)) {
-        const std::optional<QString> asked = askTargetPath(window);
+    QString path = authoring.targetPath();
+    if (path == session::AuthoringSession::noTargetYet() || QFileInfo::exists(path)) {
+        const std::optional<QString> asked = askTargetPath(context, directory);
         if (!asked)
-            return grid::FileError::None;
+            return result;
         path = *asked;
-        ui.Label11->setText(path);
+        authoring.setTargetPath(path);
     }
-    const grid::FileError error = grid::writeGridFile(path, window.cas().texts(), ui.Text1->toPlainText());
-    if (error != grid::FileError::None)
-        return error;
-    ui.Text1->hide();
-    ui.cadre1->hide();
-    ui.Image2->show();
-    return grid::FileError::None;
+    result.path = path;
+    result.error = grid::writeGridFile(path, authoring.texts(), authoring.definitions());
+    if (result.error != grid::FileError::None)
+        return result;
+    result.written = true;
+    context.game.endCreatingWithCover();
+    return result;
 }
 
 }  // namespace commands

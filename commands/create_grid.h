@@ -1,16 +1,12 @@
-// Creating a grid: the definitions template, the name question and saving the new grid file.
+// Creating a grid: the name question and saving the new grid file.
 #pragma once
 
+#include "commands/context.h"
 #include "grid/file_error.h"
 
 #include <QString>
 
-class MainWindow;
-
 namespace commands {
-
-// The definitions editor's starting text: 30 lines, each ending with CR LF.
-QString definitionsTemplate();
 
 // Why a name typed for a new grid cannot be used.
 enum class NameProblem { None, Invalid, Exists };
@@ -23,9 +19,17 @@ struct TargetName
 };
 TargetName targetNameFor(const QString& directory, const QString& answer);
 
-// Créer: shows the creation grid and the editor and asks for the new file's name.
-void startCreating(MainWindow& window);
+// Créer: shows the creation grid and the editor and asks for the new file's name, which
+// goes into `directory` (the file list's).
+void startCreating(Context& context, const QString& directory);
+
+struct NewGridSaved
+{
+    grid::FileError error = grid::FileError::None;
+    bool written = false;
+    QString path;
+};
 // The creation branch of Enregistrer; the caller reports a failure.
-grid::FileError saveNewGrid(MainWindow& window);
+NewGridSaved saveNewGrid(Context& context, const QString& directory);
 
 }  // namespace commands

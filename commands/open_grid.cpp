@@ -1,117 +1,68 @@
 #include "commands/open_grid.h"
 
-#include "commands/busy_cursor.h"
-#include "commands/messages.h"
+#include "commands/texts.h"
 #include "grid/grid_file.h"
-#include "window/creation_grid.h"
-#include "window/main_window.h"
-#include "window/solving_grid.h"
-#include "window/directory_list.h"
-#include "window/texts.h"
-#include "window/widgets.h"
 
 #include <QDir>
-#include <QFrame>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
-
-using grid::Background;
 
 namespace commands {
 
-void affGrille(MainWindow& window)
+void showEmptyGrid(Context& context)
 {
-    MainWindow::Controls& ui = window.ui;
-    ui.Command1->setEnabled(true);
-    ui.Command3->setEnabled(true);
-    ui.Cadre2->show();
-    ui.Cadre2->raise();
-    for (int i = 0; i < grid::kCellCount; ++i) {
-        GridCell* cell = window.cos().cell(i);
-        cell->clear();
-        cell->setBackground(Background::White);
-    }
-    ui.List1->clear();
-    ui.List2->clear();
-    for (QLabel* label : ui.Label)
-        label->show();
-    ui.Label4->show();
-    window.cas().clearAll();
-    ui.cadre1->hide();
-    ui.Text1->hide();
+    context.game.showSolvingGrid();
+    context.game.solving().clearGrid();
+    context.game.authoring().clearAll();
 }
 
-bool loadGridFile(MainWindow& window)
+bool loadGridFile(Context& context)
 {
-    MainWindow::Controls& ui = window.ui;
-    affGrille(window);
-    const grid::FieldsRead read = grid::readGridFile(ui.Label1->text());
-    const QStringList& fields = read.fields;
-    const int cellsRead = std::min<int>(fields.size(), grid::kCellCount);
-    for (int i = 0; i < cellsRead; ++i) {
-        GridCell* cell = window.cos().cell(i);
-        cell->setText(fields.at(i));
-        if (cell->text() == grid::blackMarker())
-            cell->setBackground(Background::Black);
-    }
+    showEmptyGrid(context);
+    session::SolvingSession& solving = context.game.solving();
+    const grid::PuzzleRead read = grid::readPuzzle(solving.path());
     // Whatever was read before a failure stays on screen.
-    ui.List1->addItems(fields.mid(grid::kCellCount, grid::kAcrossCount));
-    ui.List2->addItems(fields.mid(grid::kCellCount + grid::kAcrossCount, grid::kDownCount));
-    if (read.ok()) {
-        ui.Label8->setText(fields.at(grid::kGridFieldCount - 1));
+    solving.showPuzzle(read);
+    if (read.ok())
         return true;
-    }
-    messages::error(&window, texts::loadError(), texts::loadErrorTitle());
+    context.user.showError(texts::loadError(), texts::loadErrorTitle());
     return false;
 }
 
-void openForSolving(MainWindow& window)
+void openForSolving(Context& context)
 {
-    loadGridFile(window);
-    // The answers go, but black cells keep their "$": a grid filled by typing alone must be
-    // checkable, and a save must record the black cells.
-    for (int i = 0; i < grid::kCellCount; ++i) {
-        GridCell* cell = window.cos().cell(i);
-        if (cell->isBlack())
-            cell->setText(grid::blackMarker());
-        else
-            cell->clear();
-    }
-    focDeb(window);
+    loadGridFile(context);
+    context.game.solving().hideAnswers();
+    context.game.solving().makeFirstWhiteCellCurrent();
 }
 
-void focDeb(MainWindow& window)
+void hideGrid(Context& context)
 {
-    GridCell* first = window.cos().cell(0);
-    if (first->isBlack())
-        return;
-    first->setFocus(Qt::OtherFocusReason);
-    first->setBackground(Background::Green);
+    context.game.hideSolvingGrid();
 }
 
-void videcordo(MainWindow& window)
+void openFromList(Context& context, const QString& directory, const QString& fileName)
 {
-    window.ui.Cadre2->hide();
-    for (QLabel* label : window.ui.Label)
-        label->hide();
-    window.ui.Label4->hide();
-}
-
-void openFromList(MainWindow& window, const QString& fileName)
-{
-    BusyCursor busy;
-    const QString directory = window.ui.Dir1->path();
+    Busy busy(context.user);
     if (fileName.isEmpty() || !QDir(directory).exists()) {
         busy.release();
-        messages::error(&window, texts::openFileError(), texts::openFileErrorTitle());
+        context.user.showError(texts::openFileError(), texts::openFileErrorTitle());
         return;
     }
     // Only opening a grid (or resuming) changes which grid is being solved.
-    window.ui.Label1->setText(QDir(directory).filePath(fileName));
-    window.ui.Label9->setText(fileName);
-    openForSolving(window);
+    context.game.solving().setSource(QDir(directory).filePath(fileName), fileName);
+    openForSolving(context);
+}
+
+void revealAnswers(Context& context)
+{
+    const session::SolvingSession& solving = context.game.solving();
+    if (solving.text(195) == grid::blackMarker() || solving.text(194) == grid::blackMarker())
+        loadGridFile(context);
+}
+
+void hideCover(Context& context)
+{
+    context.game.hideCover();
+    context.user.showExclamation(texts::coverHint(), texts::coverHintTitle());
 }
 
 }  // namespace commands

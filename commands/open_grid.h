@@ -1,24 +1,27 @@
 // Choosing and opening a grid: AffGrille, load grid file, open for solving, FocDeb, Videcordo.
 #pragma once
 
-#include <QString>
+#include "commands/context.h"
 
-class MainWindow;
+#include <QString>
 
 namespace commands {
 
 // AffGrille: shows the solving grid, empty, and leaves creation mode.
-void affGrille(MainWindow& window);
-// Command5: reads the grid named by Label1 with its answers into the solving grid, the lists
-// and the level line. On failure shows ErreurCd5 and keeps what was read. True on success.
-bool loadGridFile(MainWindow& window);
-// Command2: loads the grid, hides its answers (black cells keep "$"), makes cell 0 current.
-void openForSolving(MainWindow& window);
-// FocDeb: cell 0, when not black, takes the focus and turns green.
-void focDeb(MainWindow& window);
+void showEmptyGrid(Context& context);
+// "G.complète": reads the grid being solved with its answers into the solving grid, the
+// lists and the level line. On failure shows ErreurCd5 and keeps what was read.
+bool loadGridFile(Context& context);
+// "Nouvelle Grille ": loads the grid, hides its answers (black cells keep "$") and makes
+// the first white cell current.
+void openForSolving(Context& context);
 // Videcordo: hides the solving grid and its row and column labels.
-void videcordo(MainWindow& window);
-// A double-click (or Enter) on `fileName` in the file list: opens it for solving.
-void openFromList(MainWindow& window, const QString& fileName);
+void hideGrid(Context& context);
+// A double-click (or Enter) on `fileName` of the file list showing `directory`.
+void openFromList(Context& context, const QString& directory, const QString& fileName);
+// The answer spot: shows every answer when cell 195 or 194 holds "$".
+void revealAnswers(Context& context);
+// A click on the cover: hides it and says how to choose a grid.
+void hideCover(Context& context);
 
 }  // namespace commands

@@ -1,96 +1,84 @@
 #include "commands/progress.h"
 
-#include "commands/busy_cursor.h"
 #include "commands/create_grid.h"
-#include "commands/messages.h"
 #include "commands/open_grid.h"
+#include "commands/texts.h"
 #include "grid/progress_file.h"
-#include "window/main_window.h"
-#include "window/solving_grid.h"
-#include "window/texts.h"
 
 #include <QDir>
-#include <QFrame>
-#include <QLabel>
-#include <QListWidget>
 
-using grid::Background;
 using grid::FileError;
 
 namespace commands {
 
-QString progressFilePath(const MainWindow& window)
+QString progressFilePath(const Context& context)
 {
-    return QDir(window.programDirectory()).filePath(grid::progressFileName());
+    return QDir(context.programDirectory).filePath(grid::progressFileName());
 }
 
-void save(MainWindow& window)
+Saved save(Context& context, const QString& directory)
 {
-    MainWindow::Controls& ui = window.ui;
-    BusyCursor busy;
+    Busy busy(context.user);
     FileError error = FileError::None;
-    if (ui.Cadre2->isVisibleTo(&window)) {
-        const bool yes = messages::askYesNo(&window, texts::saveQuestion(), texts::saveQuestionTitle());
-        if (!yes)
-            return;
+    Saved saved = Saved::Nothing;
+    if (context.game.isSolving()) {
+        if (!context.user.askYesNo(texts::saveQuestion(), texts::saveQuestionTitle()))
+            return Saved::Nothing;
+        const session::SolvingSession& solving = context.game.solving();
         grid::Progress progress;
-        progress.path = ui.Label1->text();
-        progress.fileName = ui.Label9->text();
-        for (int i = 0; i < grid::kCellCount; ++i)
-            progress.cells.append(window.cos().cell(i)->text());
-        error = grid::writeProgressFile(progressFilePath(window), progress);
-    } else if (ui.cadre1->isVisibleTo(&window)) {
-        error = saveNewGrid(window);
+        progress.path = solving.path();
+        progress.fileName = solving.fileName();
+        progress.cells = solving.texts();
+        error = grid::writeProgressFile(progressFilePath(context), progress);
+        saved = Saved::Progress;
+    } else if (context.game.isCreating()) {
+        const NewGridSaved result = saveNewGrid(context, directory);
+        error = result.error;
+        saved = result.written ? Saved::NewGrid : Saved::Nothing;
     } else {
         busy.release();
-        messages::error(&window, texts::saveWhat(), texts::saveWhatTitle());
-        return;
+        context.user.showError(texts::saveWhat(), texts::saveWhatTitle());
+        return Saved::Nothing;
     }
     busy.release();
-    if (error != FileError::None)
-        messages::error(&window, texts::saveFailed(grid::errorNumber(error)), texts::applicationTitle());
+    if (error != FileError::None) {
+        context.user.showError(texts::saveFailed(grid::errorNumber(error)), texts::applicationTitle());
+        return Saved::Nothing;
+    }
+    return saved;
 }
 
-void resume(MainWindow& window)
+bool resume(Context& context)
 {
-    MainWindow::Controls& ui = window.ui;
-    BusyCursor busy;
-    ui.Label6->hide();
-    ui.cadre1->hide();
-    ui.Cadre2->show();
-    ui.Cadre2->raise();
-    ui.List1->clear();
-    ui.List2->clear();
+    Busy busy(context.user);
+    session::Game& game = context.game;
+    session::SolvingSession& solving = game.solving();
+    solving.hideResult();
+    game.showSolvingPanel();
+    solving.clearDefinitions();
 
-    const grid::ProgressRead read = grid::readProgressFile(progressFilePath(window));
+    const grid::ProgressRead read = grid::readProgressFile(progressFilePath(context));
     const auto fail = [&] {
         busy.release();
-        messages::error(&window, texts::resumeFailed(), texts::resumeFailedTitle(grid::errorNumber(read.error)));
-        videcordo(window);
+        context.user.showError(texts::resumeFailed(), texts::resumeFailedTitle(grid::errorNumber(read.error)));
+        hideGrid(context);
     };
     // The first two fields name the grid; without them there is nothing to reopen.
     if (read.error != FileError::None && read.progress.cells.isEmpty()) {
         fail();
-        return;
+        return false;
     }
-    ui.Label1->setText(read.progress.path);
-    ui.Label9->setText(read.progress.fileName);
-    loadGridFile(window);
-    for (int i = 0; i < grid::kCellCount; ++i) {
-        GridCell* cell = window.cos().cell(i);
-        if (cell->text() != grid::blackMarker())
-            cell->clear();
-    }
+    solving.setSource(read.progress.path, read.progress.fileName);
+    loadGridFile(context);
+    solving.emptyAllButBlack();
     if (!read.ok()) {
         fail();
-        return;
+        return false;
     }
-    for (int i = 0; i < grid::kCellCount; ++i) {
-        GridCell* cell = window.cos().cell(i);
-        cell->setText(read.progress.cells.at(i));
-        if (cell->text() == grid::blackMarker())
-            cell->setBackground(Background::Black);
-    }
+    solving.restoreTexts(read.progress.cells);
+    // As after opening: somewhere to type at once, even when the grid starts black.
+    solving.makeFirstWhiteCellCurrent();
+    return true;
 }
 
 }  // namespace commands

@@ -1,5 +1,7 @@
 #include "window/cell.h"
 
+#include "session/cell_board.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -7,33 +9,27 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-GridCell::GridCell(grid::CellIndex index, CellRules* rules, QWidget* parent)
-    : QLineEdit(parent), m_index(index), m_rules(rules)
+GridCell::GridCell(grid::CellIndex index, session::CellBoard& board, QWidget* parent)
+    : QLineEdit(parent), m_index(index), m_board(board)
 {
-    setObjectName(QString());  // the grid names its cells
     setFrame(false);
     setAlignment(Qt::AlignCenter);
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, true);
-    // White and black come from the panel's palette until the cell changes colour.
-    connect(this, &QLineEdit::textChanged, this, [this] { m_rules->textChanged(m_index); });
+    // Only the user's own edits go to the board; what the board sets comes back through showCell.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { m_board.textEdited(m_index, text); });
 }
 
-void GridCell::setBackground(grid::Background background)
+void GridCell::showCell(const QString& text, grid::Background background, bool wrong)
 {
-    if (m_background == background)
+    if (this->text() != text)
+        setText(text);
+    if (m_background == background && m_wrong == wrong)
         return;
     m_background = background;
-    applyColours();
-}
-
-void GridCell::setTextColour(grid::Rgb colour)
-{
-    if (m_textColour == colour)
-        return;
-    m_textColour = colour;
+    m_wrong = wrong;
     applyColours();
 }
 
@@ -42,7 +38,7 @@ void GridCell::applyColours()
     // Through the palette: a style sheet would re-polish every cell.
     QPalette colours = palette();
     const QColor base = QColor::fromRgb(grid::rgbOf(m_background));
-    const QColor text = QColor::fromRgb(m_textColour);
+    const QColor text = QColor::fromRgb(m_wrong ? grid::kRed : grid::kBlack);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colours.setColor(group, QPalette::Base, base);
         colours.setColor(group, QPalette::Window, base);
@@ -73,7 +69,7 @@ bool GridCell::runsKeyRule(const QKeyEvent& event)
     default:
         break;
     }
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const QString text = event.text();
     if (text.isEmpty())
@@ -116,9 +112,7 @@ void GridCell::type(const QString& characters)
     // whole text. The choice is made before the key rule, which may move the focus and so
     // clear the selection.
     const bool canInsert = text().isEmpty() || (hasSelectedText() && selectedText() == text());
-    m_rules->keyPressed(m_index);
-    if (canInsert)
-        setText(characters.left(1));
+    m_board.typed(m_index, characters, canInsert);
 }
 
 void GridCell::keyPressEvent(QKeyEvent* event)
@@ -131,17 +125,21 @@ void GridCell::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (!runsKeyRule(*event)) {
+        // Alt or Meta with a letter types nothing here (the line edit would insert it).
+        if (!event->text().isEmpty() && event->text().at(0).isPrint()) {
+            event->ignore();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (!(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !event->text().isEmpty()
-        && event->text().at(0).isPrint()) {
+    if (!event->text().isEmpty() && event->text().at(0).isPrint()) {
         type(event->text());
         event->accept();
         return;
     }
     // Editing and arrow keys: the rule moves the focus, then the key acts here.
-    m_rules->keyPressed(m_index);
+    m_board.editingKeyPressed(m_index);
     QLineEdit::keyPressEvent(event);
 }
 
@@ -164,7 +162,7 @@ void GridCell::focusInEvent(QFocusEvent* event)
     if (m_quietFocus || event->reason() == Qt::PopupFocusReason
         || event->reason() == Qt::ActiveWindowFocusReason)
         return;
-    m_rules->focusGained(m_index);
+    m_board.focusGained(m_index);
 }
 
 void GridCell::mousePressEvent(QMouseEvent* event)
@@ -172,5 +170,5 @@ void GridCell::mousePressEvent(QMouseEvent* event)
     // Qt gives the focus before it delivers the press, so the focus rule has already run.
     QLineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
-        m_rules->clicked(m_index);
+        m_board.clicked(m_index);
 }

@@ -1,4 +1,5 @@
-// One cell of a grid: a one-line text box whose events run the rules of its grid.
+// One cell of a grid view: a one-line text box that shows a board's cell and reports its
+// events to the board.
 #pragma once
 
 #include "grid/grid.h"
@@ -6,41 +7,29 @@
 #include <QLineEdit>
 
 class QKeyEvent;
-
-// The rules a grid runs for its cells' events. Each is called before the event's default.
-class CellRules
-{
-public:
-    virtual ~CellRules() = default;
-    virtual void textChanged(grid::CellIndex index) = 0;
-    virtual void clicked(grid::CellIndex index) = 0;
-    // A key that types a character, or an editing or arrow key, went down in the cell.
-    virtual void keyPressed(grid::CellIndex index) = 0;
-    virtual void focusGained(grid::CellIndex index) = 0;
-};
+namespace session { class CellBoard; }
 
 class GridCell : public QLineEdit
 {
     Q_OBJECT
 public:
-    GridCell(grid::CellIndex index, CellRules* rules, QWidget* parent = nullptr);
+    GridCell(grid::CellIndex index, session::CellBoard& board, QWidget* parent = nullptr);
 
     grid::CellIndex index() const { return m_index; }
 
+    // The colours shown: the background, and red for a wrong letter.
     grid::Background background() const { return m_background; }
-    void setBackground(grid::Background background);
-    bool isBlack() const { return m_background == grid::Background::Black; }
-    bool isWhite() const { return m_background == grid::Background::White; }
+    bool isWrongShown() const { return m_wrong; }
+    // Shows the board's cell: text, background and mark.
+    void showCell(const QString& text, grid::Background background, bool wrong);
 
-    grid::Rgb textColour() const { return m_textColour; }
-    void setTextColour(grid::Rgb colour);
-
-    // Gives the cell the focus without its focus rule; the caller runs the rule itself, so
-    // that it runs at once even while the window is not active.
+    // Gives the cell the focus without reporting it: the board asked for it and has run
+    // its rule already.
     void takeFocusQuietly();
 
     // True for the keys that run the key rule: those that type a character, and the editing
-    // and arrow keys. Modifiers, dead keys and function keys type nothing and move nothing.
+    // and arrow keys. Modifiers, dead keys, function keys and Ctrl, Alt or Meta combinations
+    // type nothing and move nothing.
     static bool runsKeyRule(const QKeyEvent& event);
     // True for the window's own menu shortcuts, which must win over the line edit's.
     static bool isWindowShortcut(const QKeyEvent& event);
@@ -57,8 +46,8 @@ private:
     void applyColours();
 
     grid::CellIndex m_index;
-    CellRules* m_rules;
+    session::CellBoard& m_board;
     grid::Background m_background = grid::Background::White;
-    grid::Rgb m_textColour = grid::kBlack;
+    bool m_wrong = false;
     bool m_quietFocus = false;
 };

@@ -81,6 +81,11 @@ void Stage::relayout(QWidget* widget)
     layoutWidget(widget);
 }
 
+void Stage::relayoutChildren(QWidget* widget)
+{
+    layoutWidgets(widget->findChildren<QWidget*>());
+}
+
 void Stage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -101,7 +106,11 @@ void Stage::layoutAll()
     m_scale = std::max(m_scale, 0.1);
     m_origin = QPoint((width() - scaled(kStageWidth, m_scale)) / 2,
                       (height() - scaled(kStageHeight, m_scale)) / 2);
-    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    layoutWidgets(findChildren<QWidget*>());
+}
+
+void Stage::layoutWidgets(const QList<QWidget*>& widgets)
+{
     // Fonts first: a widget sized to its contents measures with its new font.
     for (QWidget* widget : widgets) {
         const QVariant font = widget->property(kFontProperty);

@@ -39,6 +39,8 @@ public:
     double scale() const { return m_scale; }
     // Lays out one widget again (after its text changed, for widgets sized to their contents).
     void relayout(QWidget* widget);
+    // Lays out the placed descendants of `widget`, fonts included (controls made late).
+    void relayoutChildren(QWidget* widget);
 
 signals:
     /// The background (no control) was double-clicked.
@@ -50,6 +52,7 @@ protected:
 
 private:
     void layoutAll();
+    void layoutWidgets(const QList<QWidget*>& widgets);
     void layoutWidget(QWidget* widget);
 
     double m_scale = 1.0;

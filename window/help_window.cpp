@@ -1,6 +1,6 @@
 #include "window/help_window.h"
 
-#include "window/texts.h"
+#include "commands/texts.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,11 +1,15 @@
-// The main window: owns every control and all state of a run, and wires events to operations.
+// The main window: builds the controls, shows the run's state and turns user events into
+// calls on the sessions and the commands.
 #pragma once
 
-#include "grid/grid.h"
+#include "commands/context.h"
+#include "session/game.h"
+#include "window/window_user.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -17,12 +21,11 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class ColumnLetters;
-class CreationGrid;
 class DirectoryList;
+class GridView;
 class HelpWindow;
 class Outline;
 class PictureBox;
-class SolvingGrid;
 class SpotLabel;
 class WrapButton;
 namespace design { class Stage; }
@@ -36,6 +39,20 @@ public:
     explicit MainWindow(const QString& programDirectory = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    session::Game& game() { return m_game; }
+    QString programDirectory() const { return m_programDirectory; }
+    QString helpFile() const { return m_helpFile; }
+    int helpTopic() const { return m_helpTopic; }
+    HelpWindow* helpWindow() const { return m_help; }
+
+    // Shows `topic` of the help file and makes it the window's topic (the one F1 opens).
+    void showHelp(int topic);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // The controls, under the names the whole team uses for them.
     struct Controls
     {
@@ -90,48 +107,43 @@ public:
         QAction* MnuSommaire = nullptr;
         QAction* A_Propos = nullptr;
         QMenu* MnuHelp = nullptr;
-    } ui;
+    };
 
-    SolvingGrid& cos() const { return *m_cos; }
-    CreationGrid& cas() const { return *m_cas; }
-
-    // The direction mode, carried by the caption of Command6.
-    grid::Direction direction() const;
-    // Next direction mode: clears the green mark, cycles the caption and the hand icons.
-    void nextDirectionMode();
-
-    QString programDirectory() const { return m_programDirectory; }
-    QString helpFile() const { return m_helpFile; }
-    int helpTopic() const { return m_helpTopic; }
-    HelpWindow* helpWindow() const { return m_help; }
-
-    // Shows `topic` of the help file and makes it the window's topic (the one F1 opens).
-    void showHelp(int topic);
-    // Sizes the check result to its new text, below the grid.
-    void relayoutResult();
-    // Lists the grid files of Dir1's directory in File1, sorted by name.
-    void refreshFileList();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildControls();
     void buildMenus();
     void wireEvents();
+    void connectSessions();
     void setTabOrder();
     void runStartup();
-    void hideCover();
-    void answerSpot();
+    // The creation grid's 196 cells, made when first shown.
+    void ensureCreationGrid();
+
+    // Shows the state.
+    void showDesk();
+    void showSource();
+    void showDefinitions();
+    void showSelectedDefinitions();
+    void showDirection();
+    void showResult();
+
+    // User actions.
+    void openFromList(const QString& fileName);
+    void save();
+    void resume();
+    void startCreating();
+    void refreshFileList();
     void quit();
 
+    Controls ui;
     QString m_programDirectory;
     QString m_helpFile;
     int m_helpTopic = 110;
     bool m_started = false;
+    session::Game m_game;
+    WindowUser m_user;
+    commands::Context m_context;
     design::Stage* m_stage = nullptr;
-    SolvingGrid* m_cos = nullptr;
-    CreationGrid* m_cas = nullptr;
+    GridView* m_cos = nullptr;
+    GridView* m_cas = nullptr;
     HelpWindow* m_help = nullptr;
 };

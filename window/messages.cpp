@@ -1,4 +1,4 @@
-#include "commands/messages.h"
+#include "window/messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

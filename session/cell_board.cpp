@@ -1,0 +1,88 @@
+#include "session/cell_board.h"
+
+namespace session {
+
+CellBoard::CellBoard(QObject* parent) : QObject(parent) {}
+
+QStringList CellBoard::texts() const
+{
+    QStringList result;
+    result.reserve(grid::kCellCount);
+    for (const Cell& cell : m_cells)
+        result.append(cell.text);
+    return result;
+}
+
+void CellBoard::focusGained(grid::CellIndex index)
+{
+    if (m_focus == index)
+        return;
+    m_focus = index;
+    emit focusCellChanged(index);
+}
+
+void CellBoard::clearAll()
+{
+    for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
+        Cell& cell = m_cells.at(std::size_t(i));
+        if (cell.text.isEmpty() && cell.background == grid::Background::White && !cell.wrong)
+            continue;
+        cell = Cell();
+        emit cellChanged(i);
+    }
+}
+
+void CellBoard::setText(grid::CellIndex index, const QString& text)
+{
+    Cell& cell = m_cells.at(std::size_t(index));
+    if (cell.text == text)
+        return;
+    cell.text = text;
+    emit cellChanged(index);
+}
+
+void CellBoard::setBackground(grid::CellIndex index, grid::Background background)
+{
+    Cell& cell = m_cells.at(std::size_t(index));
+    if (cell.background == background)
+        return;
+    cell.background = background;
+    emit cellChanged(index);
+}
+
+void CellBoard::setWrong(grid::CellIndex index, bool wrong)
+{
+    Cell& cell = m_cells.at(std::size_t(index));
+    if (cell.wrong == wrong)
+        return;
+    cell.wrong = wrong;
+    emit cellChanged(index);
+}
+
+void CellBoard::setUpperText(grid::CellIndex index, const QString& text)
+{
+    setText(index, text.toUpper());
+}
+
+void CellBoard::setTextMarkingBlack(grid::CellIndex index, const QString& text)
+{
+    setUpperText(index, text);
+    if (text == grid::blackMarker())
+        setBackground(index, grid::Background::Black);
+}
+
+void CellBoard::clearGreen()
+{
+    for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
+        if (background(i) == grid::Background::Green)
+            setBackground(i, grid::Background::White);
+    }
+}
+
+void CellBoard::giveFocus(grid::CellIndex index)
+{
+    emit focusRequested(index);
+    CellBoard::focusGained(index);
+}
+
+}  // namespace session

@@ -1,0 +1,80 @@
+// The 196 cells of a grid as a session holds them: text, background and wrong mark, plus
+// the cell the rules last gave the focus. A view shows a board; the rules live in subclasses.
+#pragma once
+
+#include "grid/grid.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace session {
+
+class CellBoard : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CellBoard(QObject* parent = nullptr);
+
+    QString text(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).text; }
+    grid::Background background(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).background; }
+    bool isBlack(grid::CellIndex index) const { return background(index) == grid::Background::Black; }
+    bool isWhite(grid::CellIndex index) const { return background(index) == grid::Background::White; }
+    bool isWrong(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).wrong; }
+    QStringList texts() const;
+    // The cell a rule or the user last put the focus on, if any.
+    std::optional<grid::CellIndex> focusCell() const { return m_focus; }
+
+    // The events of the board's view; each runs the grid's rule for it.
+    // The cell's text was edited in place (an editing key, an input method): the change rule.
+    virtual void textEdited(grid::CellIndex index, const QString& text) = 0;
+    // A key typing `characters` went down in `index`; `canInsert` when the cell is empty or
+    // its whole text is selected (it takes one character then).
+    virtual void typed(grid::CellIndex index, const QString& characters, bool canInsert) = 0;
+    // An editing or arrow key went down in `index`: the key rule; the key then acts there.
+    virtual void editingKeyPressed(grid::CellIndex index) = 0;
+    virtual void clicked(grid::CellIndex index) = 0;
+    // The user (Tab, a click) gave `index` the focus.
+    virtual void focusGained(grid::CellIndex index);
+
+    // Empties every cell and makes it white; marks and the focus cell go.
+    void clearAll();
+
+signals:
+    /// The text, background or mark of `index` changed.
+    void cellChanged(int index);
+    /// A rule gives `index` the keyboard focus; the view moves it there without a rule.
+    void focusRequested(int index);
+    /// The focus cell changed (by a rule or by the user).
+    void focusCellChanged(int index);
+
+protected:
+    void setText(grid::CellIndex index, const QString& text);
+    void setBackground(grid::CellIndex index, grid::Background background);
+    void setWrong(grid::CellIndex index, bool wrong);
+    // Sets the text in upper case (accented letters included), as the change rule does for
+    // every text set on a cell.
+    void setUpperText(grid::CellIndex index, const QString& text);
+    // Sets the text in upper case, then turns the cell black when it is "$": how a grid
+    // file, a saved grid or the author puts black cells on the board.
+    void setTextMarkingBlack(grid::CellIndex index, const QString& text);
+    // Every green cell becomes white.
+    void clearGreen();
+    // Records the focus on `index` and asks the view to move it there.
+    void giveFocus(grid::CellIndex index);
+
+private:
+    struct Cell
+    {
+        QString text;
+        grid::Background background = grid::Background::White;
+        bool wrong = false;
+    };
+    std::array<Cell, grid::kCellCount> m_cells{};
+    std::optional<grid::CellIndex> m_focus;
+};
+
+}  // namespace session

@@ -1,0 +1,203 @@
+#include "session/solving_session.h"
+
+#include "session/typing.h"
+
+using grid::Background;
+using grid::CellIndex;
+
+namespace session {
+
+SolvingSession::SolvingSession(QObject* parent) : CellBoard(parent) {}
+
+void SolvingSession::setSource(const QString& path, const QString& fileName)
+{
+    if (m_path == path && m_fileName == fileName)
+        return;
+    m_path = path;
+    m_fileName = fileName;
+    emit sourceChanged();
+}
+
+void SolvingSession::nextDirection()
+{
+    clearGreen();
+    m_direction = grid::nextDirection(m_direction);
+    emit directionChanged();
+}
+
+void SolvingSession::textEdited(CellIndex index, const QString& text)
+{
+    setUpperText(index, text);
+}
+
+void SolvingSession::typed(CellIndex index, const QString& characters, bool canInsert)
+{
+    // The key rule runs for every printable key; only a letter goes into the cell.
+    editingKeyPressed(index);
+    const QString letter = typedCellText(characters, CellKind::Solving);
+    if (canInsert && !letter.isEmpty())
+        setText(index, letter);
+}
+
+void SolvingSession::editingKeyPressed(CellIndex index)
+{
+    clearGreen();
+    if (const std::optional<CellIndex> next = grid::nextCellAfterKey(index, m_direction)) {
+        moveOnTo(*next);
+        selectDefinitionsOfFocus();
+    }
+}
+
+void SolvingSession::clicked(CellIndex index)
+{
+    clearGreen();
+    setText(index, QString());
+    if (!isBlack(index))
+        setBackground(index, Background::Green);
+    hideResult();
+    // Clears the marks of the last check and puts back the "$" of every black cell.
+    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+        setWrong(i, false);
+        if (isBlack(i))
+            setText(i, grid::blackMarker());
+    }
+    selectDefinitions(index);
+}
+
+void SolvingSession::focusGained(CellIndex index)
+{
+    CellBoard::focusGained(index);
+    if (!isBlack(index))
+        return;
+    if (const std::optional<CellIndex> next = grid::nextCellAfterFocus(index, m_direction)) {
+        moveOnTo(*next);
+        selectDefinitionsOfFocus();
+    }
+}
+
+void SolvingSession::moveOnTo(CellIndex index)
+{
+    // The new cell's focus rule runs at once, before it turns green: a black cell hands the
+    // focus on and stays black.
+    giveFocus(index);
+    focusGained(index);
+    if (isWhite(index))
+        setBackground(index, Background::Green);
+}
+
+void SolvingSession::selectDefinitionsOfFocus()
+{
+    // After a jump over black cells the lists follow the cell that has the focus, not the
+    // black cell the move started from.
+    if (const std::optional<CellIndex> focus = focusCell())
+        selectDefinitions(*focus);
+}
+
+void SolvingSession::selectDefinitions(CellIndex index)
+{
+    const int row = grid::rowOf(index);
+    const int column = grid::columnOf(index);
+    const std::optional<int> newRow = row < m_across.size() ? std::optional<int>(row) : m_selectedRow;
+    const std::optional<int> newColumn = column < m_down.size() ? std::optional<int>(column) : m_selectedColumn;
+    if (newRow == m_selectedRow && newColumn == m_selectedColumn)
+        return;
+    m_selectedRow = newRow;
+    m_selectedColumn = newColumn;
+    emit definitionsSelected();
+}
+
+void SolvingSession::clearGrid()
+{
+    clearAll();
+    clearDefinitions();
+}
+
+void SolvingSession::clearDefinitions()
+{
+    m_across.clear();
+    m_down.clear();
+    m_selectedRow.reset();
+    m_selectedColumn.reset();
+    emit definitionsChanged();
+}
+
+void SolvingSession::showPuzzle(const grid::PuzzleRead& read)
+{
+    const grid::Puzzle& puzzle = read.puzzle;
+    for (CellIndex i = 0; i < puzzle.answers.size() && i < grid::kCellCount; ++i)
+        setTextMarkingBlack(i, puzzle.answers.at(i));
+    m_across = puzzle.across;
+    m_down = puzzle.down;
+    if (read.ok())
+        m_level = puzzle.level;
+    emit definitionsChanged();
+}
+
+void SolvingSession::hideAnswers()
+{
+    // Black cells keep their "$": a grid filled by typing alone must be checkable, and a
+    // save must record the black cells.
+    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+        setText(i, isBlack(i) ? grid::blackMarker() : QString());
+}
+
+void SolvingSession::emptyAllButBlack()
+{
+    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+        if (text(i) != grid::blackMarker())
+            setText(i, QString());
+    }
+}
+
+void SolvingSession::restoreTexts(const QStringList& texts)
+{
+    for (CellIndex i = 0; i < grid::kCellCount && i < texts.size(); ++i)
+        setTextMarkingBlack(i, texts.at(i));
+}
+
+void SolvingSession::makeFirstWhiteCellCurrent()
+{
+    // A grid that starts with black cells still has somewhere to type.
+    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+        if (isBlack(i))
+            continue;
+        giveFocus(i);
+        setBackground(i, Background::Green);
+        return;
+    }
+}
+
+bool SolvingSession::isFull() const
+{
+    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+        if (text(i).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+int SolvingSession::check(const QStringList& answers)
+{
+    Q_ASSERT(answers.size() == grid::kCellCount);
+    int errors = 0;
+    for (CellIndex k = 0; k < grid::kCellCount; ++k) {
+        // Grid files hold capitals without accents: FÊTE typed for FETE is right.
+        if (!sameLetters(text(k), answers.at(k))) {
+            setWrong(k, true);
+            ++errors;
+        }
+    }
+    m_result = errors;
+    emit resultChanged();
+    return errors;
+}
+
+void SolvingSession::hideResult()
+{
+    if (!m_result)
+        return;
+    m_result.reset();
+    emit resultChanged();
+}
+
+}  // namespace session

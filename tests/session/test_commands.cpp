@@ -1,0 +1,158 @@
+// The commands on the sessions, with a scripted user and no widget: open, check, save and
+// resume, create.
+#include "commands/check.h"
+#include "commands/create_grid.h"
+#include "commands/open_grid.h"
+#include "commands/progress.h"
+#include "commands/texts.h"
+#include "fake_user.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kGrid = QStringLiteral("progress_grid.grd");
+
+QString dataPath(const QString& name)
+{
+    return QStringLiteral(CRUCIVERBE_TEST_DATA "/") + name;
+}
+
+struct Bench
+{
+    QTemporaryDir directory;
+    session::Game game;
+    FakeUser user;
+    commands::Context context{game, user, QString()};
+
+    Bench()
+    {
+        context.programDirectory = directory.path();
+        QFile::copy(dataPath(kGrid), directory.filePath(kGrid));
+    }
+    void open() { commands::openFromList(context, directory.path(), kGrid); }
+};
+
+}  // namespace
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openShowsTheGridWithoutItsAnswers()
+    {
+        Bench bench;
+        bench.open();
+        const session::SolvingSession& solving = bench.game.solving();
+        QVERIFY(bench.user.shown.isEmpty());
+        QCOMPARE(bench.user.busy, 0);
+        QVERIFY(bench.game.desk().solvingGrid && bench.game.desk().coordinates);
+        QCOMPARE(solving.fileName(), kGrid);
+        QCOMPARE(solving.across().size(), grid::kAcrossCount);
+        QCOMPARE(solving.down().size(), grid::kDownCount);
+        QVERIFY(!solving.level().isEmpty());
+        for (int i = 0; i < grid::kCellCount; ++i)
+            QCOMPARE(solving.text(i), solving.isBlack(i) ? grid::blackMarker() : QString());
+    }
+
+    void aMissingGridSaysSoAndKeepsWhatItCan()
+    {
+        Bench bench;
+        commands::openFromList(bench.context, bench.directory.path(), QStringLiteral("absente.grd"));
+        QCOMPARE(bench.user.shown, QStringList{texts::loadErrorTitle() + u'|' + texts::loadError()});
+        QCOMPARE(bench.user.busy, 0);
+    }
+
+    void saveThenResumeGivesTheLettersBack()
+    {
+        Bench bench;
+        bench.open();
+        session::SolvingSession& solving = bench.game.solving();
+        solving.typed(0, QStringLiteral("c"), true);
+        solving.typed(1, QStringLiteral("é"), true);
+        const QStringList typed = solving.texts();
+        QCOMPARE(commands::save(bench.context, bench.directory.path()), commands::Saved::Progress);
+        QVERIFY(QFile::exists(bench.directory.filePath(QStringLiteral("Memots"))));
+
+        bench.open();
+        QVERIFY(solving.text(0).isEmpty());
+        QVERIFY(commands::resume(bench.context));
+        QCOMPARE(solving.texts(), typed);
+        QCOMPARE(solving.path(), bench.directory.filePath(kGrid));
+        QCOMPARE(bench.user.busy, 0);
+    }
+
+    void noAnswerNoSave()
+    {
+        Bench bench;
+        bench.open();
+        bench.user.yes = false;
+        QCOMPARE(commands::save(bench.context, bench.directory.path()), commands::Saved::Nothing);
+        QVERIFY(!QFile::exists(bench.directory.filePath(QStringLiteral("Memots"))));
+    }
+
+    void resumeWithoutProgressHidesTheGrid()
+    {
+        Bench bench;
+        QVERIFY(!commands::resume(bench.context));
+        QCOMPARE(bench.user.shown, QStringList{texts::resumeFailedTitle(53) + u'|' + texts::resumeFailed()});
+        QVERIFY(!bench.game.desk().solvingGrid);
+        QVERIFY(!bench.game.desk().coordinates);
+    }
+
+    void checkCountsErrorsAndIsLockedWhileCreating()
+    {
+        Bench bench;
+        bench.open();
+        session::SolvingSession& solving = bench.game.solving();
+        commands::check(bench.context);
+        QCOMPARE(bench.user.shown, QStringList{texts::checkNotFullTitle() + u'|' + texts::checkNotFull()});
+        QStringList wrong(grid::kCellCount, QStringLiteral("Q"));
+        for (int i = 0; i < grid::kCellCount; ++i) {
+            if (solving.isBlack(i))
+                wrong[i] = grid::blackMarker();
+        }
+        solving.restoreTexts(wrong);
+        commands::check(bench.context);
+        QVERIFY(solving.result().has_value());
+        QVERIFY(*solving.result() > 0);
+
+        // Creating: the check leaves the author's letters and the result alone.
+        bench.user.nameAnswer = QStringLiteral("Neuve.grd");
+        commands::startCreating(bench.context, bench.directory.path());
+        QVERIFY(bench.game.desk().checkLocked);
+        bench.game.authoring().typed(0, QStringLiteral("x"), true);
+        commands::check(bench.context);
+        QCOMPARE(bench.game.authoring().text(0), QStringLiteral("X"));
+        QCOMPARE(solving.result(), std::nullopt);
+        bench.open();
+        QVERIFY(!bench.game.desk().checkLocked);
+    }
+
+    void createWritesTheNewGrid()
+    {
+        Bench bench;
+        bench.user.nameAnswer = QStringLiteral("Neuve");
+        commands::startCreating(bench.context, bench.directory.path());
+        const QString path = bench.directory.filePath(QStringLiteral("Neuve.grd"));
+        QCOMPARE(bench.game.authoring().targetPath(), path);
+        session::AuthoringSession& authoring = bench.game.authoring();
+        authoring.typed(0, QStringLiteral("$"), true);
+        authoring.typed(1, QStringLiteral("a"), true);
+        authoring.setDefinitions(QStringLiteral("H1...Une"));
+        QCOMPARE(commands::save(bench.context, bench.directory.path()), commands::Saved::NewGrid);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("$,A,,,,,,,,,,,,\r\n"));
+        QVERIFY(bytes.endsWith("\r\nH1...Une\r\n"));
+        QVERIFY(bench.game.desk().cover);
+        QVERIFY(!bench.game.desk().creationGrid);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommands)
+#include "test_commands.moc"

@@ -1,5 +1,6 @@
 // Cruciverbe's benchmarks: each figure beside its floor, in one run (see README.md).
 #include "grid_files.h"
+#include "support/controls.h"
 #include "paint_watch.h"
 #include "report.h"
 #include "scenarios.h"
@@ -175,7 +176,7 @@ int main(int argc, char* argv[])
         err() << "the main window was never painted" << Qt::endl;
         return 2;
     }
-    bench::PaintWatch listPaint(window.ui.File1->viewport());
+    bench::PaintWatch listPaint(testing::ui(window).File1->viewport());
     const QList<bench::Scenario> scenarios =
         bench::makeScenarios(window, directories, windowPaint, listPaint, std::max(1, parser.value(rounds).toInt()));
 

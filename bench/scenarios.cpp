@@ -1,14 +1,13 @@
 #include "scenarios.h"
+#include "support/controls.h"
 
 #include "grid_files.h"
 #include "paint_watch.h"
 #include "commands/check.h"
 #include "commands/open_grid.h"
-#include "window/creation_grid.h"
 #include "window/directory_list.h"
 #include "window/main_window.h"
-#include "window/solving_grid.h"
-#include "window/texts.h"
+#include "commands/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,10 +68,10 @@ Scenario openScenario(MainWindow& window, const Directories& directories, PaintW
     s.verify = [&window, grid, sink, missed]() -> QString {
         if (sink->bytes != grid.bytes)
             return QStringLiteral("the floor did not read the grid file");
-        if (window.ui.List1->count() != 15 || window.ui.List2->count() != 14)
+        if (testing::ui(window).List1->count() != 15 || testing::ui(window).List2->count() != 14)
             return QStringLiteral("the definition lists were not filled");
         for (int i = 0; i < grid.answers.size(); ++i) {
-            const QString shown = window.cos().cell(i)->text();
+            const QString shown = testing::cosCell(window, i)->text();
             if (shown != (grid.answers.at(i) == QLatin1String("$") ? grid.answers.at(i) : QString()))
                 return QStringLiteral("cell %1 shows \"%2\" after opening").arg(i).arg(shown);
         }
@@ -90,12 +89,12 @@ Scenario checkScenario(MainWindow& window, const Directories& directories, Paint
     // Each round checks a grid just opened and filled with its answers, as the user's
     // first check does: the hidden answer grid starts empty.
     const auto prepare = [&window, name, grid] {
-        if (window.ui.Label9->text() != name)
+        if (testing::ui(window).Label9->text() != name)
             commands::openFromList(window, name);
         for (int i = 0; i < grid.answers.size(); ++i)
-            window.cos().cell(i)->setText(grid.answers.at(i));
+            testing::cosCell(window, i)->setText(grid.answers.at(i));
         window.cas().clearAll();
-        window.ui.Label6->hide();
+        testing::ui(window).Label6->hide();
         drainEvents();
     };
     Scenario s;
@@ -107,8 +106,8 @@ Scenario checkScenario(MainWindow& window, const Directories& directories, Paint
     s.rounds = rounds;
     s.limitMilliseconds = 5;
     s.verify = [&window, missed]() -> QString {
-        if (window.ui.Label6->text() != texts::checkBravo())
-            return QStringLiteral("the check said \"%1\"").arg(window.ui.Label6->text());
+        if (testing::ui(window).Label6->text() != texts::checkBravo())
+            return QStringLiteral("the check said \"%1\"").arg(testing::ui(window).Label6->text());
         return missedRepaints(missed);
     };
     return s;
@@ -120,7 +119,7 @@ Scenario listScenario(MainWindow& window, const Directories& directories, PaintW
     auto missed = std::make_shared<int>(0);
     // Back to the small directory first, so that every round really changes the path.
     const auto prepare = [&window, &paint, directories] {
-        window.ui.Dir1->setPath(directories.program);
+        testing::ui(window).Dir1->setPath(directories.program);
         paint.waitForPaint(kPaintTimeoutMs);
         drainEvents();
     };
@@ -129,7 +128,7 @@ Scenario listScenario(MainWindow& window, const Directories& directories, PaintW
     s.key = QStringLiteral("list");
     s.name = QStringLiteral("file list on %1 grids (Dir1 path)").arg(directories.largeCount);
     s.floorName = QStringLiteral("QDir::entryList alone");
-    s.measured = {prepare, [&window, large] { window.ui.Dir1->setPath(large); }, repaintOf(paint, missed)};
+    s.measured = {prepare, [&window, large] { testing::ui(window).Dir1->setPath(large); }, repaintOf(paint, missed)};
     s.floor = {drainEvents, [large, sink] {
                    sink->names = QDir(large).entryList({texts::gridPattern()}, QDir::Files,
                                                        QDir::Name | QDir::IgnoreCase);
@@ -141,8 +140,8 @@ Scenario listScenario(MainWindow& window, const Directories& directories, PaintW
     s.verify = [&window, directories, sink, missed]() -> QString {
         if (sink->names.size() != directories.largeCount)
             return QStringLiteral("entryList found %1 files").arg(sink->names.size());
-        if (window.ui.File1->count() != directories.largeCount)
-            return QStringLiteral("File1 lists %1 files").arg(window.ui.File1->count());
+        if (testing::ui(window).File1->count() != directories.largeCount)
+            return QStringLiteral("File1 lists %1 files").arg(testing::ui(window).File1->count());
         return missedRepaints(missed);
     };
     return s;

@@ -25,9 +25,10 @@ void CellBoard::clearAll()
 {
     for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
         Cell& cell = m_cells.at(std::size_t(i));
-        if (cell.text.isEmpty() && cell.background == grid::Background::White && !cell.wrong)
+        if (cell.text.isEmpty() && cell.background == grid::Background::White)
             continue;
-        cell = Cell();
+        cell.text.clear();
+        cell.background = grid::Background::White;
         emit cellChanged(i);
     }
 }

@@ -40,7 +40,7 @@ public:
     // The user (Tab, a click) gave `index` the focus.
     virtual void focusGained(grid::CellIndex index);
 
-    // Empties every cell and makes it white; marks and the focus cell go.
+    // Empties every cell and makes it white. The marks of a check stay until the next click.
     void clearAll();
 
 signals:

@@ -18,14 +18,19 @@ GridCell::GridCell(grid::CellIndex index, session::CellBoard& board, QWidget* pa
     setDragEnabled(false);
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, true);
-    // Only the user's own edits go to the board; what the board sets comes back through showCell.
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { m_board.textEdited(m_index, text); });
+    // Every change of the text runs the change rule, whoever made it; what the board sets
+    // comes back unchanged and stops there.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_board.textEdited(m_index, text); });
 }
 
-void GridCell::showCell(const QString& text, grid::Background background, bool wrong)
+void GridCell::showText(const QString& text)
 {
     if (this->text() != text)
         setText(text);
+}
+
+void GridCell::showColours(grid::Background background, bool wrong)
+{
     if (m_background == background && m_wrong == wrong)
         return;
     m_background = background;

@@ -19,9 +19,12 @@ public:
 
     // The colours shown: the background, and red for a wrong letter.
     grid::Background background() const { return m_background; }
+    bool isBlack() const { return m_background == grid::Background::Black; }
+    bool isWhite() const { return m_background == grid::Background::White; }
     bool isWrongShown() const { return m_wrong; }
-    // Shows the board's cell: text, background and mark.
-    void showCell(const QString& text, grid::Background background, bool wrong);
+    // Shows the board's cell: its text, then its background and mark.
+    void showText(const QString& text);
+    void showColours(grid::Background background, bool wrong);
 
     // Gives the cell the focus without reporting it: the board asked for it and has run
     // its rule already.

@@ -21,5 +21,7 @@ GridView::GridView(session::CellBoard& board, QWidget* panel, const QString& nam
 
 void GridView::showCell(grid::CellIndex index)
 {
-    cell(index)->showCell(m_board.text(index), m_board.background(index), m_board.isWrong(index));
+    // Setting the text runs the change rule, which may change the colours: read them after.
+    cell(index)->showText(m_board.text(index));
+    cell(index)->showColours(m_board.background(index), m_board.isWrong(index));
 }

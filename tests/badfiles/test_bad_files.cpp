@@ -1,13 +1,13 @@
 // Damaged grid files and progress files: opening, checking and resuming each show the
 // program's own message (or read what can be read), end in bounded time, and change no file.
 #include "as_nobody.h"
+#include "support/controls.h"
 #include "damaged_files.h"
 #include "grid/progress_file.h"
 #include "support/modal.h"
 #include "support/program.h"
 #include "window/main_window.h"
-#include "window/solving_grid.h"
-#include "window/texts.h"
+#include "commands/texts.h"
 #include "window/widgets.h"
 
 #include <QElapsedTimer>
@@ -81,11 +81,11 @@ Outcome run(MainWindow& window, Action action)
     return outcome;
 }
 
-QStringList cellTexts(const MainWindow& window)
+QStringList cellTexts(MainWindow& window)
 {
     QStringList texts;
     for (int i = 0; i < grid::kCellCount; ++i)
-        texts.append(window.cos().cell(i)->text());
+        texts.append(testing::cosCell(window, i)->text());
     return texts;
 }
 
@@ -181,9 +181,9 @@ void TestBadFiles::openDamagedGrid()
 
     if (opens) {
         QCOMPARE(outcome.boxes, QStringList());
-        QCOMPARE(window.ui.List1->count(), 15);
-        QCOMPARE(window.ui.List1->item(0)->text().left(firstAcross.size()), firstAcross);
-        QCOMPARE(window.ui.Label8->text(), kLevel);
+        QCOMPARE(testing::ui(window).List1->count(), 15);
+        QCOMPARE(testing::ui(window).List1->item(0)->text().left(firstAcross.size()), firstAcross);
+        QCOMPARE(testing::ui(window).Label8->text(), kLevel);
     } else {
         QCOMPARE(outcome.boxes, QStringList{box(texts::loadErrorTitle(), texts::loadError())});
     }
@@ -209,20 +209,20 @@ void TestBadFiles::checkAgainstDamagedGrid()
     QCOMPARE(run(window, [&] { testing::openGrid(window, kGrid); }).boxes, QStringList());
     // Every answer right: against the intact grid the check would say "Bravo".
     for (int i = 0; i < grid::kCellCount; ++i)
-        window.cos().cell(i)->setText(badfiles::answerOf(i));
+        testing::cosCell(window, i)->setText(badfiles::answerOf(i));
     // The grid file is damaged on disk after the grid was opened.
     QVERIFY(badfiles::damage(program.path(kGrid), shape, bytes));
     const QMap<QString, QString> before = badfiles::fingerprint(program.dir());
 
-    const Outcome outcome = run(window, [&] { QTest::mouseClick(window.ui.Command1, Qt::LeftButton); });
+    const Outcome outcome = run(window, [&] { QTest::mouseClick(testing::ui(window).Command1, Qt::LeftButton); });
 
     if (checkError) {
         QCOMPARE(outcome.boxes, QStringList{box(texts::checkFailedTitle(), texts::checkFailed(checkError))});
-        QVERIFY(!window.ui.Label6->isVisible());
+        QVERIFY(!testing::ui(window).Label6->isVisible());
     } else {
         QCOMPARE(outcome.boxes, QStringList());
-        QVERIFY(window.ui.Label6->isVisible());
-        QCOMPARE(window.ui.Label6->text(), checkResult);
+        QVERIFY(testing::ui(window).Label6->isVisible());
+        QCOMPARE(testing::ui(window).Label6->text(), checkResult);
     }
     QVERIFY2(outcome.ms < kBoundMs, qPrintable(QStringLiteral("took %1 ms").arg(outcome.ms)));
     QCOMPARE(badfiles::fingerprint(program.dir()), before);
@@ -293,13 +293,13 @@ void TestBadFiles::resumeDamagedProgress()
     MainWindow& window = program.start();
     const QMap<QString, QString> before = badfiles::fingerprint(program.dir());
 
-    const Outcome outcome = run(window, [&] { QTest::mouseClick(window.ui.Command3, Qt::LeftButton); });
+    const Outcome outcome = run(window, [&] { QTest::mouseClick(testing::ui(window).Command3, Qt::LeftButton); });
     QCOMPARE(outcome.boxes, boxes);
 
     const bool resumed = cells.size() == grid::kCellCount;
-    QCOMPARE(window.ui.Cadre2->isVisible(), resumed);
+    QCOMPARE(testing::ui(window).Cadre2->isVisible(), resumed);
     if (resumed) {
-        QCOMPARE(window.ui.Label9->text().left(fileName.size()), fileName);
+        QCOMPARE(testing::ui(window).Label9->text().left(fileName.size()), fileName);
         QCOMPARE(cellTexts(window), cells);
     }
     QVERIFY2(outcome.ms < kBoundMs, qPrintable(QStringLiteral("took %1 ms").arg(outcome.ms)));

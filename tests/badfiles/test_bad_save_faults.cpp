@@ -1,14 +1,13 @@
 // Faults while saving: a full disk and a directory that cannot be written leave the old
 // "Memots" and every grid file whole, and "Erreur N°" gives the fault's number.
 #include "as_nobody.h"
+#include "support/controls.h"
 #include "damaged_files.h"
 #include "grid/progress_file.h"
 #include "support/modal.h"
 #include "support/program.h"
-#include "window/creation_grid.h"
 #include "window/main_window.h"
-#include "window/solving_grid.h"
-#include "window/texts.h"
+#include "commands/texts.h"
 #include "window/widgets.h"
 
 #include <QFrame>
@@ -185,8 +184,8 @@ void TestSaveFaults::saveProgress()
     testing::openGrid(window, QStringLiteral("grille.grd"));
     // Other letters than the old progress holds, so that a save would change it.
     for (int i = 0; i < grid::kCellCount; ++i) {
-        if (!window.cos().cell(i)->isBlack())
-            window.cos().cell(i)->setText(QStringLiteral("Z"));
+        if (!testing::cosCell(window, i)->isBlack())
+            testing::cosCell(window, i)->setText(QStringLiteral("Z"));
     }
 
     FaultInjector injector(fault, program.dir());
@@ -195,7 +194,7 @@ void TestSaveFaults::saveProgress()
         QSKIP(qPrintable(whyNot));
     const QMap<QString, QString> before = badfiles::fingerprint(program.dir());
     testing::ModalAnswerer answerer({testing::answerYes(), testing::okay(), testing::okay()}, 10000);
-    QTest::mouseClick(window.ui.Cmd3, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Cmd3, Qt::LeftButton);
     QTest::qWait(100);
     const QMap<QString, QString> after = badfiles::fingerprint(program.dir());
     injector.lift();
@@ -223,11 +222,11 @@ void TestSaveFaults::saveNewGrid()
     MainWindow& window = program.start();
     {
         testing::ModalAnswerer answerer({testing::typeInput(QStringLiteral("Nouvelle.grd")), testing::okay()});
-        QTest::mouseClick(window.ui.Command7, Qt::LeftButton);
+        QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
         QVERIFY(answerer.wait());
     }
     for (int i = 0; i < grid::kCellCount; ++i)
-        window.cas().cell(i)->setText(badfiles::answerOf(i));
+        testing::casCell(window, i)->setText(badfiles::answerOf(i));
 
     FaultInjector injector(fault, program.dir());
     QString whyNot;
@@ -235,7 +234,7 @@ void TestSaveFaults::saveNewGrid()
         QSKIP(qPrintable(whyNot));
     const QMap<QString, QString> before = badfiles::fingerprint(program.dir());
     testing::ModalAnswerer answerer({testing::okay(), testing::okay()}, 10000);
-    QTest::mouseClick(window.ui.Cmd3, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Cmd3, Qt::LeftButton);
     QTest::qWait(100);
     const QMap<QString, QString> after = badfiles::fingerprint(program.dir());
     injector.lift();
@@ -244,9 +243,9 @@ void TestSaveFaults::saveNewGrid()
     QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
     QCOMPARE(after, before);  // no new grid, not even a part of one
     // The author's work stays on screen, to be saved elsewhere.
-    QVERIFY(window.ui.cadre1->isVisible());
-    QVERIFY(window.ui.Text1->isVisible());
-    QCOMPARE(window.cas().texts().at(0), badfiles::answerOf(0));
+    QVERIFY(testing::ui(window).cadre1->isVisible());
+    QVERIFY(testing::ui(window).Text1->isVisible());
+    QCOMPARE(testing::casCell(window, 0)->text(), badfiles::answerOf(0));
 }
 
 QTEST_MAIN(TestSaveFaults)

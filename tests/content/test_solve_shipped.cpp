@@ -1,9 +1,10 @@
 // Every shipped grid, opened in the program and typed in with its own answers, checks clean.
 #include "support/modal.h"
+#include "support/controls.h"
 #include "support/program.h"
 
 #include "grid/grid_file.h"
-#include "window/texts.h"
+#include "commands/texts.h"
 
 #include <QLabel>
 #include <QTest>
@@ -40,14 +41,14 @@ void TestSolveShipped::typedAnswersCheckClean()
     Program program({path});
     MainWindow& window = program.start();
     testing::openGrid(window, name);
-    QCOMPARE(window.ui.Label9->text(), name);
+    QCOMPARE(testing::ui(window).Label9->text(), name);
 
     // Click the first white cell, then type every answer in reading order: the focus moves
     // on by itself and jumps the black cells.
     int first = 0;
     while (answers.at(first) == grid::blackMarker())
         ++first;
-    GridCell* start = window.cos().cell(first);
+    GridCell* start = testing::cosCell(window, first);
     QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
     QString typed;
     for (int i = first; i < grid::kCellCount; ++i) {
@@ -56,13 +57,13 @@ void TestSolveShipped::typedAnswersCheckClean()
     }
     testing::typeText(typed);
     for (int i = 0; i < grid::kCellCount; ++i)
-        QCOMPARE(window.cos().cell(i)->text(), answers.at(i));
+        QCOMPARE(testing::cosCell(window, i)->text(), answers.at(i));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(window.ui.Label6->isVisible());
-    QCOMPARE(window.ui.Label6->text(), texts::checkBravo());
+    QVERIFY(testing::ui(window).Label6->isVisible());
+    QCOMPARE(testing::ui(window).Label6->text(), texts::checkBravo());
     for (int i = 0; i < grid::kCellCount; ++i)
-        QCOMPARE(window.cos().cell(i)->textColour(), grid::kBlack);
+        QCOMPARE(testing::textColour(testing::cosCell(window, i)), grid::kBlack);
 }
 
 QTEST_MAIN(TestSolveShipped)

@@ -1,9 +1,10 @@
 // Creating a grid on the real window: Créer, the name question, the written file, opening it.
 #include "support/modal.h"
+#include "support/controls.h"
 #include "support/program.h"
 
 #include "commands/create_grid.h"
-#include "window/texts.h"
+#include "commands/texts.h"
 #include "window/widgets.h"
 
 #include <QLabel>
@@ -28,7 +29,7 @@ QByteArray windows1252(const QString& text)
 // The editor's text as the program writes it: CR LF line ends, Windows-1252.
 QByteArray editorBytes(MainWindow& window)
 {
-    return windows1252(window.ui.Text1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    return windows1252(testing::ui(window).Text1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 
 // Without a window manager nothing gives the activation back once a box has gone.
@@ -42,7 +43,7 @@ void reactivate(MainWindow& window)
 QList<ModalSeen> clickCreate(MainWindow& window, const QList<testing::ModalAnswer>& answers)
 {
     ModalAnswerer boxes(answers);
-    QTest::mouseClick(window.ui.Command7, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
     if (!boxes.wait())
         qWarning("Créer: only %d of %d boxes appeared", int(boxes.seen().size()), int(answers.size()));
     reactivate(window);
@@ -57,13 +58,13 @@ bool createNamed(MainWindow& window, const QString& name)
 
 void clickSave(MainWindow& window)
 {
-    QTest::mouseClick(window.ui.Cmd3, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Cmd3, Qt::LeftButton);
 }
 
 // Clicks creation cell `index` and types `text` from there, as an author does.
 void typeInGrid(MainWindow& window, int index, const QString& text)
 {
-    QTest::mouseClick(window.cas().cell(index), Qt::LeftButton);
+    QTest::mouseClick(testing::casCell(window, index), Qt::LeftButton);
     testing::typeText(text);
 }
 
@@ -71,7 +72,7 @@ void typeInGrid(MainWindow& window, int index, const QString& text)
 // `replace`, the line's text is selected first and replaced.
 void editLine(MainWindow& window, int line, const QString& text, bool replace = false)
 {
-    QPlainTextEdit* editor = window.ui.Text1;
+    QPlainTextEdit* editor = testing::ui(window).Text1;
     QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < line; ++i)
@@ -129,11 +130,11 @@ void TestCreateGrid::editorStartsWithTemplate()
 {
     const QByteArray golden = testing::readBytes(testing::dataPath(QStringLiteral("creation_template")));
     QCOMPARE(golden.count("\r\n"), 30);
-    QCOMPARE(windows1252(commands::definitionsTemplate()), golden);
+    QCOMPARE(windows1252(grid::definitionsTemplate()), golden);
 
     Program program({kFixture});
     MainWindow& window = program.start();
-    QVERIFY(!window.ui.Text1->isVisible());
+    QVERIFY(!testing::ui(window).Text1->isVisible());
     QCOMPARE(editorBytes(window), golden);
 }
 
@@ -142,7 +143,7 @@ void TestCreateGrid::createShowsEditorAndAsksName()
     Program program({kFixture});
     MainWindow& window = program.start();
     testing::openGrid(window, kExisting);
-    QVERIFY(window.ui.List1->count() > 0);
+    QVERIFY(testing::ui(window).List1->count() > 0);
 
     const QList<ModalSeen> seen = clickCreate(window, {testing::okay(), testing::okay()});
     QCOMPARE(seen.size(), 2);
@@ -157,14 +158,14 @@ void TestCreateGrid::createShowsEditorAndAsksName()
     QCOMPARE(seen.at(1).title, QStringLiteral("Créer"));
     QCOMPARE(seen.at(1).icon, QMessageBox::Warning);
 
-    QVERIFY(window.ui.cadre1->isVisible());
-    QVERIFY(window.ui.Text1->isVisible());
-    QVERIFY(!window.ui.Cadre2->isVisible());
-    QVERIFY(!window.ui.Command1->isEnabled());
-    QVERIFY(!window.ui.Command3->isEnabled());
-    QCOMPARE(window.ui.List1->count(), 0);
-    QCOMPARE(window.ui.List2->count(), 0);
-    QCOMPARE(window.ui.Label11->text(), program.path(QStringLiteral("Grille52.grd")));
+    QVERIFY(testing::ui(window).cadre1->isVisible());
+    QVERIFY(testing::ui(window).Text1->isVisible());
+    QVERIFY(!testing::ui(window).Cadre2->isVisible());
+    QVERIFY(!testing::ui(window).Command1->isEnabled());
+    QVERIFY(!testing::ui(window).Command3->isEnabled());
+    QCOMPARE(testing::ui(window).List1->count(), 0);
+    QCOMPARE(testing::ui(window).List2->count(), 0);
+    QCOMPARE(testing::ui(window).Label11->text(), program.path(QStringLiteral("Grille52.grd")));
     QVERIFY(!QFileInfo::exists(program.path(QStringLiteral("Grille52.grd"))));
 }
 
@@ -178,7 +179,7 @@ void TestCreateGrid::saveWritesGridFile()
     typeInGrid(window, 195, QStringLiteral("z"));
     editLine(window, 3, QStringLiteral(" Infinitif"));
     editLine(window, 29, QStringLiteral("Niveau : 5 / 10 {Hélène}"), true);
-    const QString edited = window.ui.Text1->toPlainText();
+    const QString edited = testing::ui(window).Text1->toPlainText();
 
     {
         testing::UnexpectedModals none;
@@ -187,17 +188,17 @@ void TestCreateGrid::saveWritesGridFile()
     }
     QCOMPARE(testing::readBytes(program.path(QStringLiteral("Grille52.grd"))),
              testing::readBytes(testing::dataPath(QStringLiteral("creation_written.grd"))));
-    QVERIFY(!window.ui.Text1->isVisible());
-    QVERIFY(!window.ui.cadre1->isVisible());
-    QVERIFY(window.ui.Image2->isVisible());
+    QVERIFY(!testing::ui(window).Text1->isVisible());
+    QVERIFY(!testing::ui(window).cadre1->isVisible());
+    QVERIFY(testing::ui(window).Image2->isVisible());
 
     // The next grid starts from this one's definitions, in an empty grid.
     QCOMPARE(clickCreate(window, {testing::cancelInput()}).size(), 1);
-    QVERIFY(window.ui.Text1->isVisible());
-    QCOMPARE(window.ui.Text1->toPlainText(), edited);
+    QVERIFY(testing::ui(window).Text1->isVisible());
+    QCOMPARE(testing::ui(window).Text1->toPlainText(), edited);
     for (int i = 0; i < grid::kCellCount; ++i) {
-        QVERIFY(window.cas().cell(i)->text().isEmpty());
-        QVERIFY(window.cas().cell(i)->isWhite());
+        QVERIFY(testing::casCell(window, i)->text().isEmpty());
+        QVERIFY(testing::casCell(window, i)->isWhite());
     }
 }
 
@@ -233,7 +234,7 @@ void TestCreateGrid::nameMissingAtSave()
         createAnswers.append(testing::okay());
     QCOMPARE(clickCreate(window, createAnswers).size(), createAnswers.size());
     if (!named)
-        QCOMPARE(window.ui.Label11->text(), QStringLiteral("Label11"));
+        QCOMPARE(testing::ui(window).Label11->text(), QStringLiteral("Label11"));
     typeInGrid(window, 0, QStringLiteral("a"));
     const QByteArray taken("pas une grille\r\n");
     if (!takenMeanwhile.isEmpty())
@@ -252,13 +253,13 @@ void TestCreateGrid::nameMissingAtSave()
     QVERIFY(!QFileInfo::exists(program.path(QStringLiteral("Label11"))));
     if (written.isEmpty()) {
         QCOMPARE(entries(program), before);
-        QVERIFY(window.ui.cadre1->isVisible());
-        QVERIFY(window.ui.Text1->isVisible());
+        QVERIFY(testing::ui(window).cadre1->isVisible());
+        QVERIFY(testing::ui(window).Text1->isVisible());
     } else {
         QCOMPARE(entries(program).size(), before.size() + 1);
         QVERIFY(testing::readBytes(program.path(written)).startsWith("A,,,,,,,,,,,,,\r\n"));
-        QCOMPARE(window.ui.Label11->text(), program.path(written));
-        QVERIFY(!window.ui.cadre1->isVisible());
+        QCOMPARE(testing::ui(window).Label11->text(), program.path(written));
+        QVERIFY(!testing::ui(window).cadre1->isVisible());
     }
 }
 
@@ -296,7 +297,7 @@ void TestCreateGrid::refusedNames()
         QCOMPARE(seen.at(2).inputValue, answer);
     }
     QCOMPARE(seen.last().title, QStringLiteral("Créer"));
-    QCOMPARE(window.ui.Label11->text(), program.path(QStringLiteral("Neuve.grd")));
+    QCOMPARE(testing::ui(window).Label11->text(), program.path(QStringLiteral("Neuve.grd")));
 
     testing::UnexpectedModals none;
     clickSave(window);
@@ -319,13 +320,13 @@ void TestCreateGrid::commaInDefinitionSurvivesRoundTrip()
     testing::UnexpectedModals none;
     testing::openGrid(window, QStringLiteral("Virgule.grd"));
     QCOMPARE(none.seen(), QStringList());
-    QCOMPARE(window.ui.List1->count(), 15);
-    QCOMPARE(window.ui.List1->item(1)->text(), QStringLiteral("H2...Exemple, suite"));
-    QCOMPARE(window.ui.List1->item(2)->text().left(5), QStringLiteral("H3..."));
-    QCOMPARE(window.ui.List1->item(14)->text(), QString(73, QLatin1Char('.')));
-    QCOMPARE(window.ui.List2->count(), 14);
-    QCOMPARE(window.ui.List2->item(13)->text(), QStringLiteral("N..."));
-    QCOMPARE(window.ui.Label8->text(), QStringLiteral("Niveau :    / 10 {Auteur}"));
+    QCOMPARE(testing::ui(window).List1->count(), 15);
+    QCOMPARE(testing::ui(window).List1->item(1)->text(), QStringLiteral("H2...Exemple, suite"));
+    QCOMPARE(testing::ui(window).List1->item(2)->text().left(5), QStringLiteral("H3..."));
+    QCOMPARE(testing::ui(window).List1->item(14)->text(), QString(73, QLatin1Char('.')));
+    QCOMPARE(testing::ui(window).List2->count(), 14);
+    QCOMPARE(testing::ui(window).List2->item(13)->text(), QStringLiteral("N..."));
+    QCOMPARE(testing::ui(window).Label8->text(), QStringLiteral("Niveau :    / 10 {Auteur}"));
 }
 
 void TestCreateGrid::openingGridEndsCreation()
@@ -336,14 +337,14 @@ void TestCreateGrid::openingGridEndsCreation()
     typeInGrid(window, 0, QStringLiteral("ab"));
 
     testing::openGrid(window, kExisting);
-    QVERIFY(!window.ui.cadre1->isVisible());
-    QVERIFY(!window.ui.Text1->isVisible());
-    QVERIFY(window.ui.Cadre2->isVisible());
-    QVERIFY(window.ui.Command1->isEnabled());
-    QVERIFY(window.ui.Command3->isEnabled());
-    QCOMPARE(window.cas().cell(0)->text(), QString());
-    QCOMPARE(window.cas().cell(1)->text(), QString());
-    QCOMPARE(window.ui.List1->count(), 15);
+    QVERIFY(!testing::ui(window).cadre1->isVisible());
+    QVERIFY(!testing::ui(window).Text1->isVisible());
+    QVERIFY(testing::ui(window).Cadre2->isVisible());
+    QVERIFY(testing::ui(window).Command1->isEnabled());
+    QVERIFY(testing::ui(window).Command3->isEnabled());
+    QCOMPARE(testing::casCell(window, 0)->text(), QString());
+    QCOMPARE(testing::casCell(window, 1)->text(), QString());
+    QCOMPARE(testing::ui(window).List1->count(), 15);
 }
 
 void TestCreateGrid::saveIntoReadOnlyDirectory()
@@ -372,9 +373,9 @@ void TestCreateGrid::saveIntoReadOnlyDirectory()
     QCOMPARE(box.at(0).title, QStringLiteral("Cruciverbe"));
     QCOMPARE(box.at(0).icon, QMessageBox::Critical);
     QCOMPARE(entries(program), before);
-    QVERIFY(window.ui.cadre1->isVisible());
-    QVERIFY(window.ui.Text1->isVisible());
-    QCOMPARE(window.cas().cell(1)->text(), QStringLiteral("B"));
+    QVERIFY(testing::ui(window).cadre1->isVisible());
+    QVERIFY(testing::ui(window).Text1->isVisible());
+    QCOMPARE(testing::casCell(window, 1)->text(), QStringLiteral("B"));
     QCOMPARE(box.at(0).text, QStringLiteral("Erreur N°70"));
 }
 
@@ -400,25 +401,25 @@ void TestCreateGrid::createSaveOpenAndSolve()
     testing::openGrid(window, QStringLiteral("Essai.grd"));
     QCOMPARE(none.seen(), QStringList());
     for (int i = 0; i < grid::kCellCount; ++i) {
-        QVERIFY2(window.cos().cell(i)->isBlack() == endToEndBlack(i), qPrintable(QString::number(i)));
-        QVERIFY2(window.cos().cell(i)->text() == (endToEndBlack(i) ? grid::blackMarker() : QString()),
+        QVERIFY2(testing::cosCell(window, i)->isBlack() == endToEndBlack(i), qPrintable(QString::number(i)));
+        QVERIFY2(testing::cosCell(window, i)->text() == (endToEndBlack(i) ? grid::blackMarker() : QString()),
                  qPrintable(QString::number(i)));
     }
-    QCOMPARE(window.ui.List1->count(), 15);
-    QCOMPARE(window.ui.List1->item(1)->text(), QStringLiteral("H2...Exemple"));
-    QCOMPARE(window.ui.List2->count(), 14);
-    QCOMPARE(window.ui.List2->item(0)->text(), QStringLiteral("A..."));
-    QCOMPARE(window.ui.Label8->text(), QStringLiteral("Niveau : 2 / 10 {Essai}"));
+    QCOMPARE(testing::ui(window).List1->count(), 15);
+    QCOMPARE(testing::ui(window).List1->item(1)->text(), QStringLiteral("H2...Exemple"));
+    QCOMPARE(testing::ui(window).List2->count(), 14);
+    QCOMPARE(testing::ui(window).List2->item(0)->text(), QStringLiteral("A..."));
+    QCOMPARE(testing::ui(window).Label8->text(), QStringLiteral("Niveau : 2 / 10 {Essai}"));
 
     testing::typeText(answers.toLower());
     for (int i = 0; i < grid::kCellCount; ++i) {
         const QString expected = endToEndBlack(i) ? grid::blackMarker() : QString(endToEndLetter(i));
-        QVERIFY2(window.cos().cell(i)->text() == expected, qPrintable(QString::number(i)));
+        QVERIFY2(testing::cosCell(window, i)->text() == expected, qPrintable(QString::number(i)));
     }
-    QTest::mouseClick(window.ui.Command1, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Command1, Qt::LeftButton);
     QCOMPARE(none.seen(), QStringList());
-    QVERIFY(window.ui.Label6->isVisible());
-    QCOMPARE(window.ui.Label6->text(), QStringLiteral("Bravo, Aucune Erreur."));
+    QVERIFY(testing::ui(window).Label6->isVisible());
+    QCOMPARE(testing::ui(window).Label6->text(), QStringLiteral("Bravo, Aucune Erreur."));
 }
 
 QTEST_MAIN(TestCreateGrid)

@@ -1,5 +1,6 @@
 // The creation grid's rules: "$" makes black cells, clicks, moves after a key, keys that type nothing.
 #include "support/modal.h"
+#include "support/controls.h"
 #include "support/program.h"
 
 #include "window/widgets.h"
@@ -24,16 +25,16 @@ void runSteps(MainWindow& window, const QString& steps)
         const QStringList words = step.trimmed().split(QLatin1Char(' '));
         const QString& verb = words.at(0);
         if (verb == QStringLiteral("mode")) {
-            QTest::mouseClick(window.ui.Command6, Qt::LeftButton);
+            QTest::mouseClick(testing::ui(window).Command6, Qt::LeftButton);
         } else if (verb == QStringLiteral("set")) {
-            window.cas().cell(words.at(1).toInt())->setText(words.at(2));
+            testing::casCell(window, words.at(1).toInt())->setText(words.at(2));
         } else if (verb == QStringLiteral("focus")) {
-            window.cas().cell(words.at(1).toInt())->setFocus(Qt::OtherFocusReason);
-            QCOMPARE(focusedCell(), window.cas().cell(words.at(1).toInt()));
+            testing::casCell(window, words.at(1).toInt())->setFocus(Qt::OtherFocusReason);
+            QCOMPARE(focusedCell(), testing::casCell(window, words.at(1).toInt()));
         } else if (verb == QStringLiteral("type")) {
             testing::typeText(words.at(1));
         } else if (verb == QStringLiteral("click")) {
-            QTest::mouseClick(window.cas().cell(words.at(1).toInt()), Qt::LeftButton);
+            QTest::mouseClick(testing::casCell(window, words.at(1).toInt()), Qt::LeftButton);
         } else if (verb == QStringLiteral("key")) {
             const Qt::Key key = words.at(1) == QStringLiteral("Shift") ? Qt::Key_Shift
                               : words.at(1) == QStringLiteral("F5")    ? Qt::Key_F5
@@ -97,9 +98,9 @@ void TestCreationGrid::rules()
     Program program({QStringLiteral("progress_grid.grd")});
     MainWindow& window = program.start();
     testing::ModalAnswerer name({testing::cancelInput()});
-    QTest::mouseClick(window.ui.Command7, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
     QVERIFY(name.wait());
-    QVERIFY(window.ui.cadre1->isVisible());
+    QVERIFY(testing::ui(window).cadre1->isVisible());
     // Without a window manager nothing gives the activation back once the box has gone.
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -107,14 +108,14 @@ void TestCreationGrid::rules()
     runSteps(window, steps);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(window.cas().cell(cell)->text(), text);
-    QCOMPARE(window.cas().cell(cell)->isBlack(), black);
+    QCOMPARE(testing::casCell(window, cell)->text(), text);
+    QCOMPARE(testing::casCell(window, cell)->isBlack(), black);
     QVERIFY(focusedCell());
     QCOMPARE(focusedCell()->index(), focus);
-    QCOMPARE(focusedCell(), window.cas().cell(focus));
+    QCOMPARE(focusedCell(), testing::casCell(window, focus));
     QList<int> greens;
     for (int i = 0; i < grid::kCellCount; ++i) {
-        if (window.cas().cell(i)->background() == grid::Background::Green)
+        if (testing::casCell(window, i)->background() == grid::Background::Green)
             greens.append(i);
     }
     QCOMPARE(greens, green < 0 ? QList<int>() : QList<int>{green});

@@ -1,5 +1,6 @@
 // Saving progress to "Memots" and resuming it, on the real window, as a user does it.
 #include "support/modal.h"
+#include "support/controls.h"
 #include "support/program.h"
 
 #include "window/widgets.h"
@@ -45,19 +46,19 @@ QByteArray savedProgressIn(const Program& program)
 
 void clickSave(MainWindow& window)
 {
-    QTest::mouseClick(window.ui.Cmd3, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Cmd3, Qt::LeftButton);
 }
 
 void clickResume(MainWindow& window)
 {
-    QTest::mouseClick(window.ui.Command3, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Command3, Qt::LeftButton);
 }
 
 // The solving grid shows the saved letters, "$" in black cells and no current cell.
 void verifySavedCells(MainWindow& window)
 {
     for (int i = 0; i < grid::kCellCount; ++i) {
-        GridCell* cell = window.cos().cell(i);
+        GridCell* cell = testing::cosCell(window, i);
         QVERIFY2(cell->text() == typedText(i), qPrintable(QStringLiteral("cell %1: \"%2\"").arg(i).arg(cell->text())));
         QVERIFY2(cell->isBlack() == isBlackInGrid(i), qPrintable(QStringLiteral("cell %1 background").arg(i)));
         QVERIFY2(cell->background() != grid::Background::Green, qPrintable(QStringLiteral("cell %1 green").arg(i)));
@@ -103,24 +104,24 @@ void TestProgress::savedGridComesBackInNewWindow()
     program.stop();
     MainWindow& second = program.start();
     // Resume leaves the direction mode alone.
-    QTest::mouseClick(second.ui.Command6, Qt::LeftButton);
-    const QString vertical = second.ui.Command6->text();
+    QTest::mouseClick(testing::ui(second).Command6, Qt::LeftButton);
+    const QString vertical = testing::ui(second).Command6->text();
     QCOMPARE(vertical, QStringLiteral("Déplacement Vertical"));
 
     testing::UnexpectedModals none;
     clickResume(second);
     QCOMPARE(none.seen(), QStringList());
-    QVERIFY(second.ui.Cadre2->isVisible());
-    QCOMPARE(second.ui.Label9->text(), kGrid);
-    QCOMPARE(second.ui.Label1->text(), program.path(kGrid));
+    QVERIFY(testing::ui(second).Cadre2->isVisible());
+    QCOMPARE(testing::ui(second).Label9->text(), kGrid);
+    QCOMPARE(testing::ui(second).Label1->text(), program.path(kGrid));
     verifySavedCells(second);
-    QCOMPARE(second.ui.List1->count(), 15);
-    QCOMPARE(second.ui.List1->item(0)->text(), QStringLiteral("H1... Prénom... Mois"));
-    QCOMPARE(second.ui.List1->item(14)->text(), QString(73, QLatin1Char('.')));
-    QCOMPARE(second.ui.List2->count(), 14);
-    QCOMPARE(second.ui.List2->item(4)->text(), QStringLiteral("E... Île"));
-    QCOMPARE(second.ui.Label8->text(), QStringLiteral("Niveau : 4 / 10 {Hélène}"));
-    QCOMPARE(second.ui.Command6->text(), vertical);
+    QCOMPARE(testing::ui(second).List1->count(), 15);
+    QCOMPARE(testing::ui(second).List1->item(0)->text(), QStringLiteral("H1... Prénom... Mois"));
+    QCOMPARE(testing::ui(second).List1->item(14)->text(), QString(73, QLatin1Char('.')));
+    QCOMPARE(testing::ui(second).List2->count(), 14);
+    QCOMPARE(testing::ui(second).List2->item(4)->text(), QStringLiteral("E... Île"));
+    QCOMPARE(testing::ui(second).Label8->text(), QStringLiteral("Niveau : 4 / 10 {Hélène}"));
+    QCOMPARE(testing::ui(second).Command6->text(), vertical);
 }
 
 void TestProgress::answeringNoKeepsOldProgress()
@@ -157,13 +158,13 @@ void TestProgress::resumeRightAfterStartup()
     Program program({kGrid, kGrid + QStringLiteral("=Autre.grd")});
     QVERIFY(testing::writeBytes(program.path(kMemots), savedProgressIn(program)));
     MainWindow& window = program.start();
-    QCOMPARE(window.ui.Label9->text(), QString());
+    QCOMPARE(testing::ui(window).Label9->text(), QString());
 
     testing::UnexpectedModals none;
-    QTest::mouseClick(window.ui.Picture1, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Picture1, Qt::LeftButton);
     QCOMPARE(none.seen(), QStringList());
-    QCOMPARE(window.ui.Label9->text(), kGrid);
-    QCOMPARE(window.ui.Label1->text(), program.path(kGrid));
+    QCOMPARE(testing::ui(window).Label9->text(), kGrid);
+    QCOMPARE(testing::ui(window).Label1->text(), program.path(kGrid));
     verifySavedCells(window);
 }
 
@@ -193,7 +194,7 @@ void TestProgress::resumeFailure()
     }
     MainWindow& window = program.start();
     testing::openGrid(window, kGrid);
-    QVERIFY(window.ui.Cadre2->isVisible());
+    QVERIFY(testing::ui(window).Cadre2->isVisible());
 
     ModalAnswerer box({testing::okay()});
     clickResume(window);
@@ -201,9 +202,9 @@ void TestProgress::resumeFailure()
     QCOMPARE(box.at(0).text, QStringLiteral(" Erreur  ,Il n'y a pas de grille enregistrée, ou elle a été déplacée."));
     QCOMPARE(box.at(0).title, QStringLiteral("Grille en cours%1").arg(number));
     QCOMPARE(box.at(0).icon, QMessageBox::Critical);
-    QVERIFY(!window.ui.Cadre2->isVisible());
-    QVERIFY(!window.ui.Label.at(0)->isVisible());
-    QVERIFY(!window.ui.Label4->isVisible());
+    QVERIFY(!testing::ui(window).Cadre2->isVisible());
+    QVERIFY(!testing::ui(window).Label.at(0)->isVisible());
+    QVERIFY(!testing::ui(window).Label4->isVisible());
 }
 
 void TestProgress::resumeWhenGridFileIsGone()
@@ -218,12 +219,12 @@ void TestProgress::resumeWhenGridFileIsGone()
     QVERIFY(box.wait());
     QCOMPARE(box.at(0).title, QStringLiteral("ErreurCd5"));
     QCOMPARE(box.at(0).icon, QMessageBox::Critical);
-    QVERIFY(window.ui.Cadre2->isVisible());
+    QVERIFY(testing::ui(window).Cadre2->isVisible());
     // The "$" of the progress file alone make the black cells.
     verifySavedCells(window);
-    QCOMPARE(window.ui.List1->count(), 0);
-    QCOMPARE(window.ui.List2->count(), 0);
-    QCOMPARE(window.ui.Label8->text(), QString());
+    QCOMPARE(testing::ui(window).List1->count(), 0);
+    QCOMPARE(testing::ui(window).List2->count(), 0);
+    QCOMPARE(testing::ui(window).Label8->text(), QString());
 }
 
 void TestProgress::commaInPathAndCellReadBackWhole()
@@ -247,14 +248,14 @@ void TestProgress::commaInPathAndCellReadBackWhole()
     testing::UnexpectedModals none;
     clickResume(second);
     QCOMPARE(none.seen(), QStringList());
-    QCOMPARE(second.ui.Label1->text(), program.path(folder + QLatin1Char('/') + kGrid));
-    QCOMPARE(second.ui.Label9->text(), kGrid);
-    QCOMPARE(second.cos().cell(0)->text(), QStringLiteral(","));
-    QCOMPARE(second.cos().cell(1)->text(), QStringLiteral("B"));
-    QCOMPARE(second.cos().cell(2)->text(), QString());
-    QCOMPARE(second.cos().cell(4)->text(), grid::blackMarker());
-    QCOMPARE(second.cos().cell(195)->text(), QString());
-    QCOMPARE(second.ui.Label8->text(), QStringLiteral("Niveau : 4 / 10 {Hélène}"));
+    QCOMPARE(testing::ui(second).Label1->text(), program.path(folder + QLatin1Char('/') + kGrid));
+    QCOMPARE(testing::ui(second).Label9->text(), kGrid);
+    QCOMPARE(testing::cosCell(second, 0)->text(), QStringLiteral(","));
+    QCOMPARE(testing::cosCell(second, 1)->text(), QStringLiteral("B"));
+    QCOMPARE(testing::cosCell(second, 2)->text(), QString());
+    QCOMPARE(testing::cosCell(second, 4)->text(), grid::blackMarker());
+    QCOMPARE(testing::cosCell(second, 195)->text(), QString());
+    QCOMPARE(testing::ui(second).Label8->text(), QStringLiteral("Niveau : 4 / 10 {Hélène}"));
 }
 
 void TestProgress::ctrlESavesFromFocusedCell()

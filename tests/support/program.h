@@ -2,8 +2,7 @@
 #pragma once
 
 #include "window/main_window.h"
-#include "window/solving_grid.h"
-#include "window/creation_grid.h"
+#include "support/controls.h"
 #include "window/directory_list.h"
 
 #include <QDir>
@@ -83,9 +82,9 @@ private:
 // Double-clicks `fileName` in File1, as a user opens a grid.
 inline void openGrid(MainWindow& window, const QString& fileName)
 {
-    const QList<QListWidgetItem*> items = window.ui.File1->findItems(fileName, Qt::MatchExactly);
+    const QList<QListWidgetItem*> items = testing::ui(window).File1->findItems(fileName, Qt::MatchExactly);
     QVERIFY2(!items.isEmpty(), qPrintable(fileName));
-    QListWidget* list = window.ui.File1;
+    QListWidget* list = testing::ui(window).File1;
     const QPoint at = list->visualItemRect(items.first()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -110,7 +109,7 @@ inline void typeText(const QString& text)
 // directory.
 inline void openDirectory(MainWindow& window, const QString& name)
 {
-    QListWidget* list = window.ui.Dir1;
+    QListWidget* list = testing::ui(window).Dir1;
     QListWidgetItem* found = nullptr;
     for (int row = 0; row < list->count() && !found; ++row) {
         if (list->item(row)->text().trimmed() == name)

@@ -1,6 +1,7 @@
 // The check of a filled grid against its file: red letters, the result label, refusals and
 // failures.
 #include "support/modal.h"
+#include "support/controls.h"
 #include "window_helpers.h"
 
 #include <QFrame>
@@ -32,7 +33,7 @@ QList<int> redCells(MainWindow& window)
 {
     QList<int> red;
     for (int i = 0; i < grid::kCellCount; ++i) {
-        if (cosCell(window, i)->textColour() == grid::kRed)
+        if (testing::textColour(cosCell(window, i)) == grid::kRed)
             red.append(i);
     }
     return red;
@@ -40,16 +41,16 @@ QList<int> redCells(MainWindow& window)
 
 void check(MainWindow& window)
 {
-    QTest::mouseClick(window.ui.Command1, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Command1, Qt::LeftButton);
 }
 
 // The result stands below the grid, centred on it, in front, and just wide enough for its text.
 void verifyResultPlaced(MainWindow& window)
 {
-    QLabel* result = window.ui.Label6;
+    QLabel* result = testing::ui(window).Label6;
     QVERIFY(result->isVisible());
-    QVERIFY(result->geometry().top() >= window.ui.Cadre2->geometry().bottom());
-    QVERIFY(qAbs(result->geometry().center().x() - window.ui.Cadre2->geometry().center().x()) <= 1);
+    QVERIFY(result->geometry().top() >= testing::ui(window).Cadre2->geometry().bottom());
+    QVERIFY(qAbs(result->geometry().center().x() - testing::ui(window).Cadre2->geometry().center().x()) <= 1);
     QCOMPARE(window.centralWidget()->childAt(result->geometry().center()), result);
     const int textWidth = result->fontMetrics().horizontalAdvance(result->text());
     const int room = result->contentsRect().width();
@@ -125,20 +126,19 @@ void TestCheck::marksWrongLetters()
     // Twice: the second check reads the file again and finds the same.
     for (int round = 0; round < 2; ++round) {
         if (trigger == QLatin1String("MnuControl"))
-            chooseMenuEntry(window, QStringLiteral("MnuEdit"), window.ui.MnuControl);
+            chooseMenuEntry(window, QStringLiteral("MnuEdit"), testing::ui(window).MnuControl);
         else
             QTest::mouseClick(window.findChild<QWidget*>(trigger), Qt::LeftButton);
 
-        QCOMPARE(window.ui.Label6->text(), result);
+        QCOMPARE(testing::ui(window).Label6->text(), result);
         verifyResultPlaced(window);
         QCOMPARE(redCells(window), cells);
         QCOMPARE(cosTexts(window), shown);
-        // The answers stay out of sight, and after errors they are gone from the window.
-        QVERIFY(!window.ui.cadre1->isVisible());
+        // The answers stay out of sight: no widget of the window holds them.
+        QVERIFY(!testing::ui(window).cadre1->isVisible());
         for (int i = 0; i < grid::kCellCount; ++i) {
-            GridCell* answer = window.cas().cell(i);
-            QCOMPARE(answer->text(), cells.isEmpty() ? grid.answers.at(i) : QString());
-            QCOMPARE(answer->isBlack(), cells.isEmpty() && grid.answers.at(i) == grid::blackMarker());
+            if (GridCell* answer = testing::casCell(window, i))
+                QVERIFY(answer->text().isEmpty());
         }
     }
     QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -171,7 +171,7 @@ void TestCheck::refusesAnIncompleteGrid()
     QCOMPARE(answerer.at(0).title, QStringLiteral("Contrôle"));
     QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
     QVERIFY(answerer.at(0).arrowCursor);
-    QVERIFY(!window.ui.Label6->isVisible());
+    QVERIFY(!testing::ui(window).Label6->isVisible());
     QCOMPARE(redCells(window), QList<int>{});
 }
 
@@ -198,14 +198,14 @@ void TestCheck::comparesWithTheOpenedFileOnDisk()
         bytes[0] = 'W';
         QVERIFY(writeBytes(grid.program.path(kFile), bytes));
     } else {
-        const QListWidgetItem* other = window.ui.File1->findItems(QStringLiteral("Grille2.grd"), Qt::MatchExactly).value(0);
+        const QListWidgetItem* other = testing::ui(window).File1->findItems(QStringLiteral("Grille2.grd"), Qt::MatchExactly).value(0);
         QVERIFY(other);
-        QTest::mouseClick(window.ui.File1->viewport(), Qt::LeftButton, {}, window.ui.File1->visualItemRect(other).center());
+        QTest::mouseClick(testing::ui(window).File1->viewport(), Qt::LeftButton, {}, testing::ui(window).File1->visualItemRect(other).center());
     }
 
     check(window);
 
-    QCOMPARE(window.ui.Label6->text(), result);
+    QCOMPARE(testing::ui(window).Label6->text(), result);
     QCOMPARE(redCells(window), red);
 }
 
@@ -225,7 +225,7 @@ void TestCheck::unreadableFileKeepsTheLastResult()
     FilledGrid grid({{0, QStringLiteral("w")}});
     MainWindow& window = grid.window();
     check(window);
-    QCOMPARE(window.ui.Label6->text(), QStringLiteral("1 Erreur(s)"));
+    QCOMPARE(testing::ui(window).Label6->text(), QStringLiteral("1 Erreur(s)"));
     const QString path = grid.program.path(kFile);
     if (deleted) {
         QVERIFY(QFile::remove(path));
@@ -246,8 +246,8 @@ void TestCheck::unreadableFileKeepsTheLastResult()
     QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
     QVERIFY(answerer.at(0).arrowCursor);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QCOMPARE(window.ui.Label6->text(), QStringLiteral("1 Erreur(s)"));
-    QVERIFY(window.ui.Label6->isVisible());
+    QCOMPARE(testing::ui(window).Label6->text(), QStringLiteral("1 Erreur(s)"));
+    QVERIFY(testing::ui(window).Label6->isVisible());
     QCOMPARE(redCells(window), QList<int>{0});
 }
 
@@ -261,11 +261,11 @@ void TestCheck::marksLastUntilTheNextClick()
 
     openGrid(window, kFile);
     QCOMPARE(redCells(window), (QList<int>{0, 150}));
-    QVERIFY(window.ui.Label6->isVisible());
+    QVERIFY(testing::ui(window).Label6->isVisible());
 
     clickCell(window, 20);
     QCOMPARE(redCells(window), QList<int>{});
-    QVERIFY(!window.ui.Label6->isVisible());
+    QVERIFY(!testing::ui(window).Label6->isVisible());
 }
 
 // The label follows its text: a count, then the longer praise after the letter is put right.
@@ -274,22 +274,22 @@ void TestCheck::resultFitsEachText()
     FilledGrid grid({{150, QStringLiteral("w")}});
     MainWindow& window = grid.window();
     check(window);
-    QCOMPARE(window.ui.Label6->text(), QStringLiteral("1 Erreur(s)"));
+    QCOMPARE(testing::ui(window).Label6->text(), QStringLiteral("1 Erreur(s)"));
     verifyResultPlaced(window);
-    const int countWidth = window.ui.Label6->width();
+    const int countWidth = testing::ui(window).Label6->width();
 
     clickCell(window, 150);
     typeText(grid.answers.at(150));
     check(window);
 
-    QCOMPARE(window.ui.Label6->text(), QStringLiteral("Bravo, Aucune Erreur."));
+    QCOMPARE(testing::ui(window).Label6->text(), QStringLiteral("Bravo, Aucune Erreur."));
     verifyResultPlaced(window);
-    QVERIFY(window.ui.Label6->width() > countWidth);
+    QVERIFY(testing::ui(window).Label6->width() > countWidth);
 
     // And at every size of the window, its font growing with the rest.
-    const int bravoWidth = window.ui.Label6->width();
+    const int bravoWidth = testing::ui(window).Label6->width();
     window.resize(1800, 1040);
-    QTRY_VERIFY(window.ui.Label6->width() > bravoWidth);
+    QTRY_VERIFY(testing::ui(window).Label6->width() > bravoWidth);
     verifyResultPlaced(window);
 }
 

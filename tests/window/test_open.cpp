@@ -1,5 +1,6 @@
 // Opening a grid from the file list, its failures, the answer spot, and leaving creation.
 #include "support/modal.h"
+#include "support/controls.h"
 #include "window_helpers.h"
 
 #include "window/directory_list.h"
@@ -34,8 +35,8 @@ void verifyOpenedForSolving(MainWindow& window, const QStringList& answers)
 bool solvingGridOnTop(MainWindow& window)
 {
     QWidget* stage = window.centralWidget();
-    QWidget* shown = stage->childAt(window.ui.Cadre2->geometry().center());
-    return shown && (shown == window.ui.Cadre2 || window.ui.Cadre2->isAncestorOf(shown));
+    QWidget* shown = stage->childAt(testing::ui(window).Cadre2->geometry().center());
+    return shown && (shown == testing::ui(window).Cadre2 || testing::ui(window).Cadre2->isAncestorOf(shown));
 }
 
 QStringList items(QListWidget* list)
@@ -48,10 +49,10 @@ QStringList items(QListWidget* list)
 
 void clickFile(MainWindow& window, const QString& name)
 {
-    const QList<QListWidgetItem*> found = window.ui.File1->findItems(name, Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = testing::ui(window).File1->findItems(name, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
-    QTest::mouseClick(window.ui.File1->viewport(), Qt::LeftButton, {},
-                      window.ui.File1->visualItemRect(found.first()).center());
+    QTest::mouseClick(testing::ui(window).File1->viewport(), Qt::LeftButton, {},
+                      testing::ui(window).File1->visualItemRect(found.first()).center());
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void TestOpen::opensTheChosenGrid()
     const GridFixture expected = readFixture(fixture);
 
     if (byEnter) {
-        const int row = window.ui.File1->row(window.ui.File1->findItems(file, Qt::MatchExactly).value(0));
+        const int row = testing::ui(window).File1->row(testing::ui(window).File1->findItems(file, Qt::MatchExactly).value(0));
         for (int i = 0; i < row; ++i)
             press(Qt::Key_Down);
         press(Qt::Key_Return);
@@ -120,22 +121,22 @@ void TestOpen::opensTheChosenGrid()
         openGrid(window, file);
     }
 
-    QCOMPARE(window.ui.Label1->text(), QDir(program.dir()).filePath(file));
-    QCOMPARE(window.ui.Label9->text(), file);
-    QCOMPARE(window.centralWidget()->childAt(window.ui.Label9->mapTo(window.centralWidget(), QPoint(2, 2))),
-             window.ui.Label9);  // the name hides the full path
-    QCOMPARE(window.ui.Label8->text(), expected.level);
-    QCOMPARE(items(window.ui.List1), expected.across);
-    QCOMPARE(window.ui.List1->count(), 15);
-    QCOMPARE(items(window.ui.List2), expected.down);
-    QCOMPARE(window.ui.List2->count(), 14);
-    QVERIFY(window.ui.List1->selectedItems().isEmpty());
-    QVERIFY(window.ui.List2->selectedItems().isEmpty());
+    QCOMPARE(testing::ui(window).Label1->text(), QDir(program.dir()).filePath(file));
+    QCOMPARE(testing::ui(window).Label9->text(), file);
+    QCOMPARE(window.centralWidget()->childAt(testing::ui(window).Label9->mapTo(window.centralWidget(), QPoint(2, 2))),
+             testing::ui(window).Label9);  // the name hides the full path
+    QCOMPARE(testing::ui(window).Label8->text(), expected.level);
+    QCOMPARE(items(testing::ui(window).List1), expected.across);
+    QCOMPARE(testing::ui(window).List1->count(), 15);
+    QCOMPARE(items(testing::ui(window).List2), expected.down);
+    QCOMPARE(testing::ui(window).List2->count(), 14);
+    QVERIFY(testing::ui(window).List1->selectedItems().isEmpty());
+    QVERIFY(testing::ui(window).List2->selectedItems().isEmpty());
     verifyOpenedForSolving(window, expected.answers);
-    QVERIFY(window.ui.Cadre2->isVisible());
+    QVERIFY(testing::ui(window).Cadre2->isVisible());
     QVERIFY(solvingGridOnTop(window));
-    QVERIFY(window.ui.Label4->isVisible());
-    for (QLabel* rowNumber : window.ui.Label)
+    QVERIFY(testing::ui(window).Label4->isVisible());
+    for (QLabel* rowNumber : testing::ui(window).Label)
         QVERIFY(rowNumber->isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
@@ -167,10 +168,10 @@ void TestOpen::incompleteGridIsReportedThenHidden()
     QCOMPARE(answerer.at(0).text, kLoadError);
     QCOMPARE(answerer.at(0).title, QStringLiteral("ErreurCd5"));
     QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
-    QCOMPARE(window.ui.Label9->text(), file);
-    QCOMPARE(window.ui.List1->count(), acrossCount);
-    QCOMPARE(window.ui.List2->count(), 0);
-    QCOMPARE(window.ui.Label8->text(), QString());
+    QCOMPARE(testing::ui(window).Label9->text(), file);
+    QCOMPARE(testing::ui(window).List1->count(), acrossCount);
+    QCOMPARE(testing::ui(window).List2->count(), 0);
+    QCOMPARE(testing::ui(window).Label8->text(), QString());
     // Opening goes on after the failed load: the answers read are hidden again.
     verifyOpenedForSolving(window, fixture.isEmpty() ? QStringList() : readFixture(fixture).answers);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -185,7 +186,7 @@ void TestOpen::vanishedDirectoryIsReported()
     MainWindow& window = program.start();
 
     openDirectory(window, QStringLiteral("Grilles"));
-    QCOMPARE(items(window.ui.File1), QStringList{QStringLiteral("Grille5.grd")});
+    QCOMPARE(items(testing::ui(window).File1), QStringList{QStringLiteral("Grille5.grd")});
     QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(program.dir()).canonicalFilePath());
 
     QVERIFY(QDir(program.path(QStringLiteral("Grilles"))).removeRecursively());
@@ -199,8 +200,8 @@ void TestOpen::vanishedDirectoryIsReported()
     QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
     QVERIFY(answerer.at(0).arrowCursor);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QCOMPARE(window.ui.Label9->text(), QString());
-    QVERIFY(!window.ui.Cadre2->isVisible());
+    QCOMPARE(testing::ui(window).Label9->text(), QString());
+    QVERIFY(!testing::ui(window).Cadre2->isVisible());
 }
 
 void TestOpen::singleClickOnlySelects()
@@ -214,11 +215,11 @@ void TestOpen::singleClickOnlySelects()
 
     clickFile(window, QStringLiteral("Grille2.grd"));
 
-    QCOMPARE(window.ui.File1->currentItem()->text(), QStringLiteral("Grille2.grd"));
-    QCOMPARE(window.ui.Label1->text(), program.path(QStringLiteral("Grille1.grd")));
-    QCOMPARE(window.ui.Label9->text(), QStringLiteral("Grille1.grd"));
+    QCOMPARE(testing::ui(window).File1->currentItem()->text(), QStringLiteral("Grille2.grd"));
+    QCOMPARE(testing::ui(window).Label1->text(), program.path(QStringLiteral("Grille1.grd")));
+    QCOMPARE(testing::ui(window).Label9->text(), QStringLiteral("Grille1.grd"));
     QCOMPARE(cosTexts(window), shown);
-    QCOMPARE(items(window.ui.List1), readFixture(QStringLiteral("window_grid.grd")).across);
+    QCOMPARE(items(testing::ui(window).List1), readFixture(QStringLiteral("window_grid.grd")).across);
 }
 
 void TestOpen::answerSpot_data()
@@ -250,11 +251,11 @@ void TestOpen::answerSpot()
     }
     const QStringList typed = cosTexts(window);
 
-    QTest::mouseDClick(window.ui.Cache, Qt::LeftButton);
+    QTest::mouseDClick(testing::ui(window).Cache, Qt::LeftButton);
 
     QCOMPARE(cosTexts(window), reveals ? expected.answers : typed);
-    QCOMPARE(items(window.ui.List1), expected.across);
-    QCOMPARE(items(window.ui.List2), expected.down);
+    QCOMPARE(items(testing::ui(window).List1), expected.across);
+    QCOMPARE(items(testing::ui(window).List2), expected.down);
     for (int i = 0; i < grid::kCellCount; ++i)
         QCOMPARE(cosCell(window, i)->isBlack(), expected.answers.at(i) == grid::blackMarker());
 }
@@ -264,34 +265,34 @@ void TestOpen::openingLeavesCreation()
     Program program({QStringLiteral("window_grid.grd")});
     MainWindow& window = program.start();
     ModalAnswerer answerer({typeInput(QStringLiteral("Nouvelle.grd")), okay()});
-    QTest::mouseClick(window.ui.Command7, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
     QVERIFY(answerer.wait());
     reactivate(window);
-    QVERIFY(window.ui.cadre1->isVisible());
-    QVERIFY(window.ui.Text1->isVisible());
-    QTest::mouseClick(window.cas().cell(30), Qt::LeftButton);
+    QVERIFY(testing::ui(window).cadre1->isVisible());
+    QVERIFY(testing::ui(window).Text1->isVisible());
+    QTest::mouseClick(testing::casCell(window, 30), Qt::LeftButton);
     typeText(QStringLiteral("$"));
-    QCOMPARE(window.cas().cell(30)->text(), grid::blackMarker());
-    QTest::mouseClick(window.ui.Text1->viewport(), Qt::LeftButton);
+    QCOMPARE(testing::casCell(window, 30)->text(), grid::blackMarker());
+    QTest::mouseClick(testing::ui(window).Text1->viewport(), Qt::LeftButton);
     typeText(QStringLiteral("Mots"));
-    const QString definitions = window.ui.Text1->toPlainText();
+    const QString definitions = testing::ui(window).Text1->toPlainText();
     QVERIFY(definitions.contains(QStringLiteral("Mots")));
 
     openGrid(window, QStringLiteral("window_grid.grd"));
 
-    QVERIFY(!window.ui.cadre1->isVisible());
-    QVERIFY(!window.ui.Text1->isVisible());
-    QVERIFY(window.ui.Cadre2->isVisible());
+    QVERIFY(!testing::ui(window).cadre1->isVisible());
+    QVERIFY(!testing::ui(window).Text1->isVisible());
+    QVERIFY(testing::ui(window).Cadre2->isVisible());
     QVERIFY(solvingGridOnTop(window));
-    QVERIFY(window.ui.Command1->isEnabled());
-    QVERIFY(window.ui.Command3->isEnabled());
+    QVERIFY(testing::ui(window).Command1->isEnabled());
+    QVERIFY(testing::ui(window).Command3->isEnabled());
     for (int i = 0; i < grid::kCellCount; ++i) {
-        QCOMPARE(window.cas().cell(i)->text(), QString());
-        QCOMPARE(window.cas().cell(i)->background(), grid::Background::White);
+        QCOMPARE(testing::casCell(window, i)->text(), QString());
+        QCOMPARE(testing::casCell(window, i)->background(), grid::Background::White);
     }
     // What the author had typed waits for the next "Créer".
-    QCOMPARE(window.ui.Text1->toPlainText(), definitions);
-    QCOMPARE(window.ui.Label11->text(), program.path(QStringLiteral("Nouvelle.grd")));
+    QCOMPARE(testing::ui(window).Text1->toPlainText(), definitions);
+    QCOMPARE(testing::ui(window).Label11->text(), program.path(QStringLiteral("Nouvelle.grd")));
 }
 
 QTEST_MAIN(TestOpen)

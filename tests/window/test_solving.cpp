@@ -1,6 +1,7 @@
 // The solving grid's rules under real clicks and key presses: upper case, moves, black
 // cells, the click rule, the direction mode, and the menu shortcuts from a cell.
 #include "support/modal.h"
+#include "support/controls.h"
 #include "window_helpers.h"
 
 #include <QInputMethodEvent>
@@ -27,10 +28,10 @@ struct OpenGrid
 
 void verifyDefinitionsOf(MainWindow& window, int index)
 {
-    QCOMPARE(window.ui.List1->currentRow(), index / 14);
-    QVERIFY(window.ui.List1->currentItem()->isSelected());
-    QCOMPARE(window.ui.List2->currentRow(), index % 14);
-    QVERIFY(window.ui.List2->currentItem()->isSelected());
+    QCOMPARE(testing::ui(window).List1->currentRow(), index / 14);
+    QVERIFY(testing::ui(window).List1->currentItem()->isSelected());
+    QCOMPARE(testing::ui(window).List2->currentRow(), index % 14);
+    QVERIFY(testing::ui(window).List2->currentItem()->isSelected());
 }
 
 }  // namespace
@@ -192,7 +193,7 @@ void TestSolving::blackCells()
     setMode(window, mode);
 
     if (how == QLatin1String("tab")) {
-        QCOMPARE(QApplication::focusWidget(), window.ui.File1);  // opening left it there
+        QCOMPARE(QApplication::focusWidget(), testing::ui(window).File1);  // opening left it there
         press(Qt::Key_Tab);
     } else {
         clickCell(window, from);
@@ -318,7 +319,7 @@ void TestSolving::directionModeCycles()
     OpenGrid grid;
     MainWindow& window = grid.window();
     QWidget* stage = window.centralWidget();
-    const QPoint handSpot = window.ui.PictH->geometry().center();
+    const QPoint handSpot = testing::ui(window).PictH->geometry().center();
     struct Step
     {
         bool onHand;  // a click on whatever shows at the hand's spot, else on Command6
@@ -326,14 +327,14 @@ void TestSolving::directionModeCycles()
         QWidget* shownAtHand;
     };
     const QList<Step> steps = {
-        {true, kDown, window.ui.PictV},
-        {true, kStill, window.ui.Command8},
-        {true, kAcross, window.ui.PictH},
-        {false, kDown, window.ui.PictV},
-        {false, kStill, window.ui.Command8},
-        {false, kAcross, window.ui.PictH},
+        {true, kDown, testing::ui(window).PictV},
+        {true, kStill, testing::ui(window).Command8},
+        {true, kAcross, testing::ui(window).PictH},
+        {false, kDown, testing::ui(window).PictV},
+        {false, kStill, testing::ui(window).Command8},
+        {false, kAcross, testing::ui(window).PictH},
     };
-    QCOMPARE(stage->childAt(handSpot), window.ui.PictH);
+    QCOMPARE(stage->childAt(handSpot), testing::ui(window).PictH);
     for (const Step& step : steps) {
         clickCell(window, 20);
         QCOMPARE(greenCells(window), QList<int>{20});
@@ -341,10 +342,10 @@ void TestSolving::directionModeCycles()
             QWidget* target = stage->childAt(handSpot);
             QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(stage, handSpot));
         } else {
-            QTest::mouseClick(window.ui.Command6, Qt::LeftButton);
+            QTest::mouseClick(testing::ui(window).Command6, Qt::LeftButton);
         }
 
-        QCOMPARE(window.ui.Command6->text(), step.caption);
+        QCOMPARE(testing::ui(window).Command6->text(), step.caption);
         QCOMPARE(stage->childAt(handSpot), step.shownAtHand);
         QCOMPARE(greenCells(window), QList<int>{});
     }

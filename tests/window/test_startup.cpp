@@ -1,5 +1,6 @@
 // Start-up, the named controls and menus, the cover picture and help, on the real window.
 #include "support/modal.h"
+#include "support/controls.h"
 #include "window_helpers.h"
 
 #include "window/help_window.h"
@@ -90,26 +91,26 @@ void TestStartup::listsGridFilesAndSelectsTheFirst()
 
     QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(program.dir()).canonicalFilePath());
     QStringList listed;
-    for (int row = 0; row < window.ui.File1->count(); ++row)
-        listed << window.ui.File1->item(row)->text();
+    for (int row = 0; row < testing::ui(window).File1->count(); ++row)
+        listed << testing::ui(window).File1->item(row)->text();
     // Sorted as the user reads them, case aside; read-only files count, hidden files and
     // directories do not.
     QCOMPARE(listed, (QStringList{QStringLiteral("alpha.grd"), QStringLiteral("Grille10.grd"),
                                   QStringLiteral("Grille2.grd")}));
-    QCOMPARE(window.ui.File1->currentRow(), 0);
-    QVERIFY(window.ui.File1->item(0)->isSelected());
-    QCOMPARE(QApplication::focusWidget(), window.ui.File1);
+    QCOMPARE(testing::ui(window).File1->currentRow(), 0);
+    QVERIFY(testing::ui(window).File1->item(0)->isSelected());
+    QCOMPARE(QApplication::focusWidget(), testing::ui(window).File1);
     // Selecting is not opening.
-    QCOMPARE(window.ui.Label1->text(), QString());
-    QCOMPARE(window.ui.Label9->text(), QString());
-    QCOMPARE(window.ui.Label8->text(), QString());
-    QVERIFY(window.ui.Image2->isVisible());
-    QVERIFY(!window.ui.Cadre2->isVisible());
-    QCOMPARE(window.ui.List1->count(), 0);
+    QCOMPARE(testing::ui(window).Label1->text(), QString());
+    QCOMPARE(testing::ui(window).Label9->text(), QString());
+    QCOMPARE(testing::ui(window).Label8->text(), QString());
+    QVERIFY(testing::ui(window).Image2->isVisible());
+    QVERIFY(!testing::ui(window).Cadre2->isVisible());
+    QCOMPARE(testing::ui(window).List1->count(), 0);
     QCOMPARE(window.windowTitle(), QStringLiteral(" "));
     QVERIFY(!window.windowIcon().isNull());
-    QCOMPARE(window.ui.Command6->text(), kAcross);
-    QCOMPARE(widgetShownAt(window, window.ui.PictH), window.ui.PictH);
+    QCOMPARE(testing::ui(window).Command6->text(), kAcross);
+    QCOMPARE(widgetShownAt(window, testing::ui(window).PictH), testing::ui(window).PictH);
 }
 
 void TestStartup::reportsAMissingGridDirectory_data()
@@ -136,11 +137,11 @@ void TestStartup::reportsAMissingGridDirectory()
     QCOMPARE(answerer.at(0).title, QStringLiteral("Erreur"));
     QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
     QVERIFY(window.isVisible());
-    QVERIFY(window.ui.Image2->isVisible());
-    QVERIFY(!window.ui.Cadre2->isVisible());
-    QVERIFY(!window.ui.cadre1->isVisible());
-    QCOMPARE(window.ui.File1->count(), 0);
-    QCOMPARE(window.ui.List1->count() + window.ui.List2->count(), 0);
+    QVERIFY(testing::ui(window).Image2->isVisible());
+    QVERIFY(!testing::ui(window).Cadre2->isVisible());
+    QVERIFY(!testing::ui(window).cadre1->isVisible());
+    QCOMPARE(testing::ui(window).File1->count(), 0);
+    QCOMPARE(testing::ui(window).List1->count() + testing::ui(window).List2->count(), 0);
 }
 
 void TestStartup::controlsCarryTheirNames_data()
@@ -230,16 +231,16 @@ void TestStartup::coverGivesTheHint()
 
     {
         ModalAnswerer answerer({okay()});
-        QTest::mouseClick(window.ui.Image2, Qt::LeftButton);
+        QTest::mouseClick(testing::ui(window).Image2, Qt::LeftButton);
         QVERIFY(answerer.wait());
         checkHint(answerer.at(0));
-        QVERIFY(!window.ui.Image2->isVisible());
+        QVERIFY(!testing::ui(window).Image2->isVisible());
     }
 
     // The background between the grid area and the chooser: no control lies there.
     QWidget* stage = window.centralWidget();
-    const QPoint background((window.ui.Image2->geometry().right() + window.ui.Frame1->geometry().left()) / 2,
-                            window.ui.Image2->geometry().center().y());
+    const QPoint background((testing::ui(window).Image2->geometry().right() + testing::ui(window).Frame1->geometry().left()) / 2,
+                            testing::ui(window).Image2->geometry().center().y());
     QCOMPARE(stage->childAt(background), nullptr);
     ModalAnswerer again({okay()});
     QTest::mouseDClick(stage, Qt::LeftButton, {}, background);
@@ -253,10 +254,10 @@ void TestStartup::answerSpotIsUnseen()
     MainWindow& window = program.start();
 
     // In front of the title, so that the double-click reaches it, yet it shows nothing.
-    QCOMPARE(widgetShownAt(window, window.ui.Cache), window.ui.Cache);
-    QVERIFY(window.ui.Cache->text().isEmpty());
-    QVERIFY(!window.ui.Cache->autoFillBackground());
-    QVERIFY(window.ui.Cache->geometry().intersects(window.ui.Label7->geometry()));
+    QCOMPARE(widgetShownAt(window, testing::ui(window).Cache), testing::ui(window).Cache);
+    QVERIFY(testing::ui(window).Cache->text().isEmpty());
+    QVERIFY(!testing::ui(window).Cache->autoFillBackground());
+    QVERIFY(testing::ui(window).Cache->geometry().intersects(testing::ui(window).Label7->geometry()));
 }
 
 void TestStartup::helpOpensTheLastTopic()
@@ -270,7 +271,7 @@ void TestStartup::helpOpensTheLastTopic()
     QTRY_COMPARE(helpHeadingShown(window), QStringLiteral("Sommaire"));
 
     reactivate(window);
-    chooseMenuEntry(window, QStringLiteral("MnuHelp"), window.ui.A_Propos);
+    chooseMenuEntry(window, QStringLiteral("MnuHelp"), testing::ui(window).A_Propos);
     QCOMPARE(window.helpTopic(), 120);
     QTRY_COMPARE(helpHeadingShown(window), QStringLiteral("A propos"));
 
@@ -282,11 +283,11 @@ void TestStartup::helpOpensTheLastTopic()
     QTRY_COMPARE(helpHeadingShown(window), QStringLiteral("A propos"));
 
     reactivate(window);
-    QTest::mouseClick(window.ui.Command4, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Command4, Qt::LeftButton);
     QCOMPARE(window.helpTopic(), 110);
     QTRY_COMPARE(helpHeadingShown(window), QStringLiteral("Sommaire"));
     reactivate(window);
-    QTest::mouseClick(window.ui.Picture6, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Picture6, Qt::LeftButton);
     QCOMPARE(window.helpTopic(), 110);
     QVERIFY(window.helpWindow()->isVisible());
 }
@@ -317,12 +318,12 @@ void TestStartup::helpMenuF1OpensTheHighlightedTopic()
 
     QVERIFY(openMenu(window, QStringLiteral("MnuHelp")));
     for (int i = 0; i < downPresses; ++i)
-        QTest::keyClick(window.ui.MnuHelp, Qt::Key_Down);
-    QTest::keyClick(window.ui.MnuHelp, Qt::Key_F1);
+        QTest::keyClick(testing::ui(window).MnuHelp, Qt::Key_Down);
+    QTest::keyClick(testing::ui(window).MnuHelp, Qt::Key_F1);
 
     QCOMPARE(window.helpTopic(), topic);
     QTRY_COMPARE(helpHeadingShown(window), heading);
-    QTRY_VERIFY(!window.ui.MnuHelp->isVisible());
+    QTRY_VERIFY(!testing::ui(window).MnuHelp->isVisible());
 }
 
 void TestStartup::missingHelpFileIsReported()
@@ -332,7 +333,7 @@ void TestStartup::missingHelpFileIsReported()
     const QString helpPath = QDir::toNativeSeparators(program.path(QStringLiteral("Grille.hlp")));
 
     ModalAnswerer button({okay()});
-    QTest::mouseClick(window.ui.Command4, Qt::LeftButton);
+    QTest::mouseClick(testing::ui(window).Command4, Qt::LeftButton);
     QVERIFY(button.wait());
     QCOMPARE(button.at(0).title, QStringLiteral("Cruciverbe"));
     QCOMPARE(button.at(0).icon, QMessageBox::Critical);

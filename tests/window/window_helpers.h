@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/program.h"
+#include "support/controls.h"
 #include "window/cell.h"
 #include "window/widgets.h"
 
@@ -45,11 +46,6 @@ inline void reactivate(MainWindow& window)
 {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-inline GridCell* cosCell(MainWindow& window, int index)
-{
-    return window.cos().cell(index);
 }
 
 inline QList<int> greenCells(MainWindow& window)
@@ -114,9 +110,9 @@ inline void chooseMenuEntry(MainWindow& window, const QString& menuName, QAction
 // Clicks Command6 until its caption is `caption`.
 inline void setMode(MainWindow& window, const QString& caption)
 {
-    for (int i = 0; i < 3 && window.ui.Command6->text() != caption; ++i)
-        QTest::mouseClick(window.ui.Command6, Qt::LeftButton);
-    QCOMPARE(window.ui.Command6->text(), caption);
+    for (int i = 0; i < 3 && testing::ui(window).Command6->text() != caption; ++i)
+        QTest::mouseClick(testing::ui(window).Command6, Qt::LeftButton);
+    QCOMPARE(testing::ui(window).Command6->text(), caption);
 }
 
 inline const QString kAcross = QStringLiteral("Déplacement Horizontal");

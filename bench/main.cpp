@@ -1,6 +1,5 @@
 // Cruciverbe's benchmarks: each figure beside its floor, in one run (see README.md).
 #include "grid_files.h"
-#include "support/controls.h"
 #include "paint_watch.h"
 #include "report.h"
 #include "scenarios.h"
@@ -8,6 +7,7 @@
 #include "timing.h"
 #include "window_start.h"
 #include "window/main_window.h"
+#include "support/controls.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,5 +1,4 @@
 #include "scenarios.h"
-#include "support/controls.h"
 
 #include "grid_files.h"
 #include "paint_watch.h"
@@ -8,6 +7,7 @@
 #include "window/directory_list.h"
 #include "window/main_window.h"
 #include "commands/texts.h"
+#include "support/controls.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +61,7 @@ Scenario openScenario(MainWindow& window, const Directories& directories, PaintW
     s.key = QStringLiteral("open");
     s.name = QStringLiteral("open a grid (openFromList)");
     s.floorName = QStringLiteral("read the file into memory");
-    s.measured = {drainEvents, [&window, name] { commands::openFromList(window, name); }, repaintOf(paint, missed)};
+    s.measured = {drainEvents, [&window, name] { commands::openFromList(window.context(), window.context().programDirectory, name); }, repaintOf(paint, missed)};
     s.floor = readFile(QDir(directories.program).filePath(name), sink);
     s.rounds = rounds;
     s.limitMilliseconds = 5;
@@ -87,21 +87,20 @@ Scenario checkScenario(MainWindow& window, const Directories& directories, Paint
     auto sink = std::make_shared<Sink>();
     auto missed = std::make_shared<int>(0);
     // Each round checks a grid just opened and filled with its answers, as the user's
-    // first check does: the hidden answer grid starts empty.
+    // first check does.
     const auto prepare = [&window, name, grid] {
         if (testing::ui(window).Label9->text() != name)
-            commands::openFromList(window, name);
+            commands::openFromList(window.context(), window.context().programDirectory, name);
         for (int i = 0; i < grid.answers.size(); ++i)
             testing::cosCell(window, i)->setText(grid.answers.at(i));
-        window.cas().clearAll();
-        testing::ui(window).Label6->hide();
+        window.game().solving().hideResult();
         drainEvents();
     };
     Scenario s;
     s.key = QStringLiteral("check");
     s.name = QStringLiteral("check a full grid (check)");
     s.floorName = QStringLiteral("read the file into memory");
-    s.measured = {prepare, [&window] { commands::check(window); }, repaintOf(paint, missed)};
+    s.measured = {prepare, [&window] { commands::check(window.context()); }, repaintOf(paint, missed)};
     s.floor = readFile(QDir(directories.program).filePath(name), sink);
     s.rounds = rounds;
     s.limitMilliseconds = 5;

@@ -14,24 +14,51 @@ void showEmptyGrid(Context& context)
     context.game.authoring().clearAll();
 }
 
-bool loadGridFile(Context& context)
+namespace {
+
+// Load grid file without its message: true when the whole puzzle was read.
+bool readIntoGrid(Context& context)
 {
     showEmptyGrid(context);
     session::SolvingSession& solving = context.game.solving();
     const grid::PuzzleRead read = grid::readPuzzle(solving.path());
     // Whatever was read before a failure stays on screen.
     solving.showPuzzle(read);
-    if (read.ok())
-        return true;
-    context.user.showError(texts::loadError(), texts::loadErrorTitle());
-    return false;
+    return read.ok();
+}
+
+void hideAnswersAndStart(Context& context)
+{
+    context.game.solving().hideAnswers();
+    context.game.solving().makeFirstWhiteCellCurrent();
+}
+
+}  // namespace
+
+bool loadGridFile(Context& context)
+{
+    bool read = false;
+    {
+        session::CellBoard::Batch batch(context.game.solving());
+        read = readIntoGrid(context);
+    }
+    if (!read)
+        context.user.showError(texts::loadError(), texts::loadErrorTitle());
+    return read;
 }
 
 void openForSolving(Context& context)
 {
-    loadGridFile(context);
-    context.game.solving().hideAnswers();
-    context.game.solving().makeFirstWhiteCellCurrent();
+    {
+        // The cells are shown once, without their answers, unless the box below must show them.
+        session::CellBoard::Batch batch(context.game.solving());
+        if (readIntoGrid(context)) {
+            hideAnswersAndStart(context);
+            return;
+        }
+    }
+    context.user.showError(texts::loadError(), texts::loadErrorTitle());
+    hideAnswersAndStart(context);
 }
 
 void hideGrid(Context& context)

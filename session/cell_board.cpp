@@ -13,6 +13,26 @@ QStringList CellBoard::texts() const
     return result;
 }
 
+CellBoard::Batch::~Batch()
+{
+    if (--m_board.m_batchDepth > 0)
+        return;
+    const std::bitset<grid::kCellCount> held = m_board.m_held;
+    m_board.m_held.reset();
+    for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
+        if (held.test(std::size_t(i)))
+            emit m_board.cellChanged(i);
+    }
+}
+
+void CellBoard::changed(grid::CellIndex index)
+{
+    if (m_batchDepth > 0)
+        m_held.set(std::size_t(index));
+    else
+        emit cellChanged(index);
+}
+
 void CellBoard::focusGained(grid::CellIndex index)
 {
     if (m_focus == index)
@@ -29,7 +49,7 @@ void CellBoard::clearAll()
             continue;
         cell.text.clear();
         cell.background = grid::Background::White;
-        emit cellChanged(i);
+        changed(i);
     }
 }
 
@@ -39,7 +59,7 @@ void CellBoard::setText(grid::CellIndex index, const QString& text)
     if (cell.text == text)
         return;
     cell.text = text;
-    emit cellChanged(index);
+    changed(index);
 }
 
 void CellBoard::setBackground(grid::CellIndex index, grid::Background background)
@@ -48,7 +68,7 @@ void CellBoard::setBackground(grid::CellIndex index, grid::Background background
     if (cell.background == background)
         return;
     cell.background = background;
-    emit cellChanged(index);
+    changed(index);
 }
 
 void CellBoard::setWrong(grid::CellIndex index, bool wrong)
@@ -57,7 +77,7 @@ void CellBoard::setWrong(grid::CellIndex index, bool wrong)
     if (cell.wrong == wrong)
         return;
     cell.wrong = wrong;
-    emit cellChanged(index);
+    changed(index);
 }
 
 void CellBoard::setUpperText(grid::CellIndex index, const QString& text)

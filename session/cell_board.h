@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <bitset>
 #include <optional>
 
 namespace session {
@@ -40,6 +41,20 @@ public:
     // The user (Tab, a click) gave `index` the focus.
     virtual void focusGained(grid::CellIndex index);
 
+    // Holds back cellChanged until the outermost batch ends, then reports each changed cell
+    // once: opening a grid changes every cell three times over.
+    class Batch
+    {
+    public:
+        explicit Batch(CellBoard& board) : m_board(board) { ++m_board.m_batchDepth; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        CellBoard& m_board;
+    };
+
     // Empties every cell and makes it white. The marks of a check stay until the next click.
     void clearAll();
 
@@ -67,6 +82,8 @@ protected:
     void giveFocus(grid::CellIndex index);
 
 private:
+    void changed(grid::CellIndex index);
+
     struct Cell
     {
         QString text;
@@ -75,6 +92,8 @@ private:
     };
     std::array<Cell, grid::kCellCount> m_cells{};
     std::optional<grid::CellIndex> m_focus;
+    int m_batchDepth = 0;
+    std::bitset<grid::kCellCount> m_held;
 };
 
 }  // namespace session

@@ -1,6 +1,7 @@
 #include "window/design.h"
 
 #include <QAbstractItemView>
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -30,8 +31,17 @@ QRect scaledRect(const QRect& twips, double scale)
 
 QStringList sansFamilies(const QString& designed)
 {
-    return {designed, QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-            QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")};
+    const QStringList wanted{designed, QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                             QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")};
+    // Only the families this machine has: asking for an absent one makes every font look
+    // through the system's fallbacks, which costs more at start-up than drawing the window.
+    static const QStringList installed = QFontDatabase::families();
+    QStringList present;
+    for (const QString& family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            present.append(family);
+    }
+    return present.isEmpty() ? wanted : present;
 }
 
 void place(QWidget* widget, const QRect& twips)

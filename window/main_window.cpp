@@ -171,11 +171,11 @@ void MainWindow::buildControls()
     }
     c.Image2 = picture(s, QStringLiteral("Image2"), QStringLiteral("cover.svg"));
     c.Image2->setFramed(true);
+    c.Image2->setKeptBetweenRuns(true);
 
     c.Cadre2 = placed(new QFrame(s), QStringLiteral("Cadre2"));
     colours::setPanelColour(c.Cadre2, colours::kGridBlue);
     c.Cadre2->hide();
-    m_cos = new GridView(m_game.solving(), c.Cadre2, QStringLiteral("cos_"));
     c.cadre1 = placed(new QFrame(s), QStringLiteral("cadre1"));
     colours::setPanelColour(c.cadre1, colours::kWindowTeal);
     c.cadre1->setFocusPolicy(Qt::TabFocus);
@@ -223,18 +223,19 @@ void MainWindow::buildControls()
     c.Text1->installEventFilter(this);
 }
 
-void MainWindow::ensureCreationGrid()
+GridView* MainWindow::makeGridView(session::CellBoard& board, QWidget* panel, const QString& prefix,
+                                   QWidget* tabBefore, QWidget* tabAfter)
 {
-    if (m_cas)
-        return;
-    m_cas = new GridView(m_game.authoring(), ui.cadre1, QStringLiteral("cas_"));
-    m_stage->relayoutChildren(ui.cadre1);
-    QWidget* previous = ui.cadre1;
+    // 196 line edits cost more than the rest of the window: made when first shown.
+    auto* view = new GridView(board, panel, prefix);
+    m_stage->relayoutChildren(panel);
+    QWidget* previous = tabBefore;
     for (int i = 0; i < grid::kCellCount; ++i) {
-        QWidget::setTabOrder(previous, m_cas->cell(i));
-        previous = m_cas->cell(i);
+        QWidget::setTabOrder(previous, view->cell(i));
+        previous = view->cell(i);
     }
-    QWidget::setTabOrder(previous, ui.Dir1);
+    QWidget::setTabOrder(previous, tabAfter);
+    return view;
 }
 
 void MainWindow::buildMenus()
@@ -351,9 +352,7 @@ void MainWindow::setTabOrder()
         QWidget::setTabOrder(previous, next);
         previous = next;
     };
-    for (int i = 0; i < grid::kCellCount; ++i)
-        chain(m_cos->cell(i));
-    // The creation grid's cells join the chain here once they exist.
+    // The cells of the two grids join the chain after File1 and after cadre1 once they exist.
     chain(ui.cadre1);
     for (QWidget* w : std::initializer_list<QWidget*>{ui.Dir1, ui.Command8, ui.Command6, ui.Cmd3, ui.Command7,
                                                       ui.Command1, ui.Command3, ui.Command4, ui.Command9, ui.Text1})
@@ -363,8 +362,10 @@ void MainWindow::setTabOrder()
 void MainWindow::showDesk()
 {
     const session::Game::Desk& desk = m_game.desk();
-    if (desk.creationGrid)
-        ensureCreationGrid();
+    if (desk.solvingGrid && !m_cos)
+        m_cos = makeGridView(m_game.solving(), ui.Cadre2, QStringLiteral("cos_"), ui.File1, ui.cadre1);
+    if (desk.creationGrid && !m_cas)
+        m_cas = makeGridView(m_game.authoring(), ui.cadre1, QStringLiteral("cas_"), ui.cadre1, ui.Dir1);
     ui.Image2->setVisible(desk.cover);
     ui.Cadre2->setVisible(desk.solvingGrid);
     if (desk.solvingGrid)

@@ -29,6 +29,7 @@ class PictureBox;
 class SpotLabel;
 class WrapButton;
 namespace design { class Stage; }
+namespace session { class CellBoard; }
 
 class MainWindow : public QMainWindow
 {
@@ -40,6 +41,8 @@ public:
     ~MainWindow() override;
 
     session::Game& game() { return m_game; }
+    // What the commands work on, for the benchmarks that time a command alone.
+    commands::Context& context() { return m_context; }
     QString programDirectory() const { return m_programDirectory; }
     QString helpFile() const { return m_helpFile; }
     int helpTopic() const { return m_helpTopic; }
@@ -115,8 +118,9 @@ private:
     void connectSessions();
     void setTabOrder();
     void runStartup();
-    // The creation grid's 196 cells, made when first shown.
-    void ensureCreationGrid();
+    // A grid's 196 cells in `panel`, in the Tab chain between `tabBefore` and `tabAfter`.
+    GridView* makeGridView(session::CellBoard& board, QWidget* panel, const QString& prefix, QWidget* tabBefore,
+                           QWidget* tabAfter);
 
     // Shows the state.
     void showDesk();

@@ -1,30 +1,120 @@
 #include "window/widgets.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QMouseEvent>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include <cmath>
 
-PictureBox::PictureBox(const QString& resource, QWidget* parent)
-    : QWidget(parent), m_renderer(resource)
+PictureBox::PictureBox(const QString& resource, QWidget* parent) : QWidget(parent), m_resource(resource)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::ArrowCursor);
+}
+
+bool PictureBox::isValid() const
+{
+    return renderer().isValid();
+}
+
+QSvgRenderer& PictureBox::renderer() const
+{
+    // Parsed when first needed: a picture kept between runs may never need it.
+    if (!m_renderer)
+        m_renderer = std::make_unique<QSvgRenderer>(m_resource);
+    return *m_renderer;
+}
+
+QString PictureBox::keptImagePath(const QSize& pixels) const
+{
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (directory.isEmpty())
+        return QString();
+    // The picture's bytes name the file, so that a new picture is never shown from an old image.
+    QFile source(m_resource);
+    if (!source.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray digest = QCryptographicHash::hash(source.readAll(), QCryptographicHash::Sha1).toHex().left(16);
+    return QDir(directory).filePath(QStringLiteral("%1-%2x%3-%4.argb")
+                                        .arg(QFileInfo(m_resource).baseName())
+                                        .arg(pixels.width())
+                                        .arg(pixels.height())
+                                        .arg(QString::fromLatin1(digest)));
+}
+
+namespace {
+
+// The kept pictures are raw pixels: decoding a compressed image costs as much as drawing it.
+QImage readKeptImage(const QString& path, const QSize& pixels)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QImage();
+    const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
+    if (file.size() != bytes)
+        return QImage();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || image.sizeInBytes() != bytes || file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
+        return QImage();
+    return image;
+}
+
+void writeKeptImage(const QString& path, const QImage& image)
+{
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return;
+    // Written whole or not at all; a failure only costs a redraw at the next start.
+    QSaveFile file(path);
+    const auto bytes = reinterpret_cast<const char*>(image.constBits());
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes, image.sizeInBytes()) == image.sizeInBytes())
+        file.commit();
+}
+
+}  // namespace
+
+QImage PictureBox::drawnImage(const QSize& pixels) const
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer().render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    return image;
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRect inner = m_framed ? rect().adjusted(1, 1, -1, -1) : rect();
+    if (m_kept && !inner.isEmpty()) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (QSizeF(inner.size()) * ratio).toSize();
+        if (m_drawn.size() != pixels) {
+            const QString path = keptImagePath(pixels);
+            QImage image = readKeptImage(path, pixels);
+            if (image.isNull()) {
+                image = drawnImage(pixels);
+                writeKeptImage(path, image);
+            }
+            m_drawn = image;
+            m_drawn.setDevicePixelRatio(ratio);
+        }
+        painter.drawImage(inner.topLeft(), m_drawn);
+    } else {
+        renderer().render(&painter, inner);
+    }
     if (m_framed) {
-        const QRect inner = rect().adjusted(1, 1, -1, -1);
-        m_renderer.render(&painter, inner);
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    } else {
-        m_renderer.render(&painter, rect());
     }
 }
 

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <QImage>
+
+#include <memory>
 
 // A borderless picture drawn from an SVG resource at its current size; a click is an action.
 class PictureBox : public QWidget
@@ -15,7 +18,10 @@ class PictureBox : public QWidget
 public:
     explicit PictureBox(const QString& resource, QWidget* parent = nullptr);
     void setFramed(bool framed) { m_framed = framed; }
-    bool isValid() const { return m_renderer.isValid(); }
+    // Keeps the picture drawn at each size in the user's cache, from one run to the next:
+    // a large picture costs more to draw than the rest of the first frame.
+    void setKeptBetweenRuns(bool kept) { m_kept = kept; }
+    bool isValid() const;
 
 signals:
     void clicked();
@@ -26,8 +32,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QSvgRenderer m_renderer;
+    QSvgRenderer& renderer() const;
+    QImage drawnImage(const QSize& pixels) const;
+    QString keptImagePath(const QSize& pixels) const;
+
+    QString m_resource;
+    mutable std::unique_ptr<QSvgRenderer> m_renderer;
+    QImage m_drawn;  // the kept picture at the current size
     bool m_framed = false;
+    bool m_kept = false;
     bool m_pressed = false;
 };
 

@@ -3,6 +3,7 @@
 #include "commands/busy_cursor.h"
 #include "commands/messages.h"
 #include "grid/grid_file.h"
+#include "grid/letters.h"
 #include "window/creation_grid.h"
 #include "window/main_window.h"
 #include "window/solving_grid.h"
@@ -43,7 +44,8 @@ void check(MainWindow& window)
     int errors = 0;
     for (int k = 0; k < grid::kCellCount; ++k) {
         GridCell* typed = window.cos().cell(k);
-        if (typed->text() != window.cas().cell(k)->text()) {
+        // Accents and the cedilla may be typed or left out (the help says so).
+        if (!grid::sameLetters(typed->text(), window.cas().cell(k)->text())) {
             typed->setTextColour(grid::kRed);
             ++errors;
         }

@@ -15,6 +15,8 @@ namespace {
 const char* const kRectProperty = "designRect";
 const char* const kFontProperty = "designFont";
 const char* const kSizedProperty = "designSizedToContents";
+// The least room kept between a widget sized to its contents and the window's bottom edge.
+constexpr int kEdgeTwips = 60;
 
 int scaled(int twips, double scale) { return int(std::lround(twips * scale / kTwipsPerPixel)); }
 
@@ -139,8 +141,15 @@ void Stage::layoutWidget(QWidget* widget)
         const QSize hint = widget->sizeHint();
         rect = QRect(rect.center().x() - hint.width() / 2, rect.top(), hint.width(), hint.height());
     }
-    if (widget->parentWidget() == this)
+    if (widget->parentWidget() == this) {
         rect.translate(m_origin);
+        // Text grows faster than the design's bottom margin (the check result under the grid,
+        // at 12 points, is taller than the room the design leaves it): lift such a widget so
+        // that it stays whole inside the window.
+        const int bottom = height() - scaled(kEdgeTwips, m_scale);
+        if (widget->property(kSizedProperty).toBool() && rect.bottom() > bottom)
+            rect.moveBottom(bottom);
+    }
     widget->setGeometry(rect);
 }
 

@@ -5,7 +5,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -18,11 +17,6 @@ int main(int argc, char* argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     MainWindow window;
-    // Fill the screen even where no window manager honours the maximised state.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
-    window.showMaximized();
-    // Without a window manager nothing gives the new window the keyboard.
-    window.activateWindow();
+    window.showAtStart();
     return app.exec();
 }

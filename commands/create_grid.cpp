@@ -8,6 +8,7 @@
 #include "window/texts.h"
 #include "window/widgets.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -76,7 +77,10 @@ void startCreating(MainWindow& window)
     ui.Cadre2->hide();
     ui.cadre1->show();
     ui.cadre1->raise();
+    // The check would read the solved grid's answers over the grid being created: its menu
+    // entry and Ctrl+C go with its button.
     ui.Command1->setEnabled(false);
+    ui.MnuControl->setEnabled(false);
     ui.Command3->setEnabled(false);
     ui.Label6->hide();
     ui.List1->clear();
@@ -112,6 +116,13 @@ grid::FileError saveNewGrid(MainWindow& window)
     ui.Text1->hide();
     ui.cadre1->hide();
     ui.Image2->show();
+    // The new grid shows in the file list at once when it went into the directory listed.
+    if (QDir(QFileInfo(path).absolutePath()) == QDir(ui.Dir1->path())) {
+        window.refreshFileList();
+        const QList<QListWidgetItem*> listed = ui.File1->findItems(QFileInfo(path).fileName(), Qt::MatchExactly);
+        if (!listed.isEmpty())
+            ui.File1->setCurrentItem(listed.first());
+    }
     return grid::FileError::None;
 }
 

@@ -10,6 +10,7 @@
 #include "window/texts.h"
 #include "window/widgets.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -25,6 +26,7 @@ void affGrille(MainWindow& window)
 {
     MainWindow::Controls& ui = window.ui;
     ui.Command1->setEnabled(true);
+    ui.MnuControl->setEnabled(true);
     ui.Command3->setEnabled(true);
     ui.Cadre2->show();
     ui.Cadre2->raise();
@@ -84,11 +86,17 @@ void openForSolving(MainWindow& window)
 
 void focDeb(MainWindow& window)
 {
-    GridCell* first = window.cos().cell(0);
-    if (first->isBlack())
+    // A grid may start with black cells: the solver needs a cell to type into all the same.
+    for (int i = 0; i < grid::kCellCount; ++i) {
+        GridCell* first = window.cos().cell(i);
+        if (first->isBlack())
+            continue;
+        first->setFocus(Qt::OtherFocusReason);
+        first->setBackground(Background::Green);
+        // In view without a selection: nothing is chosen in the lists until the first move.
+        window.cos().showDefinitions(i);
         return;
-    first->setFocus(Qt::OtherFocusReason);
-    first->setBackground(Background::Green);
+    }
 }
 
 void videcordo(MainWindow& window)

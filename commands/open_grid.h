@@ -14,7 +14,8 @@ void affGrille(MainWindow& window);
 bool loadGridFile(MainWindow& window);
 // Command2: loads the grid, hides its answers (black cells keep "$"), makes cell 0 current.
 void openForSolving(MainWindow& window);
-// FocDeb: cell 0, when not black, takes the focus and turns green.
+// FocDeb: the first white cell in reading order takes the focus and turns green, and the
+// lists scroll to its definitions. Nothing happens in a grid without a white cell.
 void focDeb(MainWindow& window);
 // Videcordo: hides the solving grid and its row and column labels.
 void videcordo(MainWindow& window);

@@ -6,10 +6,12 @@
 #include "commands/open_grid.h"
 #include "grid/progress_file.h"
 #include "window/main_window.h"
+#include "window/directory_list.h"
 #include "window/solving_grid.h"
 #include "window/texts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -90,6 +92,14 @@ void resume(MainWindow& window)
         cell->setText(read.progress.cells.at(i));
         if (cell->text() == grid::blackMarker())
             cell->setBackground(Background::Black);
+    }
+    focDeb(window);
+    // The file list shows which grid came back, when it lists that grid's directory.
+    const QFileInfo resumed(read.progress.path);
+    if (QDir(resumed.absolutePath()) == QDir(ui.Dir1->path())) {
+        const QList<QListWidgetItem*> listed = ui.File1->findItems(resumed.fileName(), Qt::MatchExactly);
+        if (!listed.isEmpty())
+            ui.File1->setCurrentItem(listed.first());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 GridCell::GridCell(grid::CellIndex index, CellRules* rules, QWidget* parent)
     : QLineEdit(parent), m_index(index), m_rules(rules)
@@ -58,6 +59,21 @@ void GridCell::takeFocusQuietly()
     m_quietFocus = false;
 }
 
+namespace {
+
+// Ctrl, Alt or Meta held: a command, never a letter, although X11 gives Alt+E the text "e".
+bool isCombination(const QKeyEvent& event)
+{
+    return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+bool typesPrintable(const QKeyEvent& event)
+{
+    return !event.text().isEmpty() && event.text().at(0).isPrint();
+}
+
+}  // namespace
+
 bool GridCell::runsKeyRule(const QKeyEvent& event)
 {
     switch (event.key()) {
@@ -73,7 +89,7 @@ bool GridCell::runsKeyRule(const QKeyEvent& event)
     default:
         break;
     }
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+    if (isCombination(event))
         return false;
     const QString text = event.text();
     if (text.isEmpty())
@@ -114,11 +130,12 @@ void GridCell::type(const QString& characters)
 {
     // Typing puts one character at most: into an empty cell, or over a selection of the
     // whole text. The choice is made before the key rule, which may move the focus and so
-    // clear the selection.
+    // clear the selection. A key the grid does not take (a space, a digit) still moves on.
     const bool canInsert = text().isEmpty() || (hasSelectedText() && selectedText() == text());
+    const QString typed = grid::cellTextForKey(characters, m_rules->entry());
     m_rules->keyPressed(m_index);
-    if (canInsert)
-        setText(characters.left(1));
+    if (canInsert && !typed.isEmpty())
+        setText(typed);
 }
 
 void GridCell::keyPressEvent(QKeyEvent* event)
@@ -131,11 +148,15 @@ void GridCell::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (!runsKeyRule(*event)) {
+        // The line edit would insert the text of Alt+E or Meta+E.
+        if (isCombination(*event) && typesPrintable(*event)) {
+            event->ignore();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (!(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && !event->text().isEmpty()
-        && event->text().at(0).isPrint()) {
+    if (typesPrintable(*event)) {
         type(event->text());
         event->accept();
         return;
@@ -165,6 +186,17 @@ void GridCell::focusInEvent(QFocusEvent* event)
         || event->reason() == Qt::ActiveWindowFocusReason)
         return;
     m_rules->focusGained(m_index);
+}
+
+void GridCell::paintEvent(QPaintEvent* event)
+{
+    // A black cell shows nothing, not even the blinking caret, which the line edit would
+    // draw inverted, white on black.
+    if (isBlack()) {
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Base));
+        return;
+    }
+    QLineEdit::paintEvent(event);
 }
 
 void GridCell::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "grid/grid.h"
+#include "grid/letters.h"
 
 #include <QLineEdit>
 
@@ -17,6 +18,8 @@ public:
     // A key that types a character, or an editing or arrow key, went down in the cell.
     virtual void keyPressed(grid::CellIndex index) = 0;
     virtual void focusGained(grid::CellIndex index) = 0;
+    // Which characters typing may put into the grid's cells.
+    virtual grid::CellEntry entry() const = 0;
 };
 
 class GridCell : public QLineEdit
@@ -40,7 +43,8 @@ public:
     void takeFocusQuietly();
 
     // True for the keys that run the key rule: those that type a character, and the editing
-    // and arrow keys. Modifiers, dead keys and function keys type nothing and move nothing.
+    // and arrow keys. Modifiers, dead keys, function keys and Ctrl, Alt or Meta combinations
+    // type nothing and move nothing.
     static bool runsKeyRule(const QKeyEvent& event);
     // True for the window's own menu shortcuts, which must win over the line edit's.
     static bool isWindowShortcut(const QKeyEvent& event);
@@ -51,6 +55,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void type(const QString& characters);

@@ -24,6 +24,7 @@ public:
     void clicked(grid::CellIndex index) override;
     void keyPressed(grid::CellIndex index) override;
     void focusGained(grid::CellIndex) override {}
+    grid::CellEntry entry() const override { return grid::CellEntry::LettersAndBlackMarker; }
 
 private:
     MainWindow& m_window;

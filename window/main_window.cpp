@@ -27,7 +27,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QWindow>
 #include <QTimer>
 
 namespace {
@@ -112,6 +116,14 @@ QListWidget* definitionList(QWidget* parent, const QString& name, const QRect& r
         colours.setColor(group, QPalette::HighlightedText, kYellow);
     }
     list->setPalette(colours);
+    // The scroll bar's buttons stay light: its arrows drawn navy rather than in the list's
+    // yellow, which hardly shows on them.
+    QPalette bar = list->verticalScrollBar()->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        bar.setColor(group, QPalette::ButtonText, kNavy);
+        bar.setColor(group, QPalette::WindowText, kNavy);
+    }
+    list->verticalScrollBar()->setPalette(bar);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -362,7 +374,12 @@ void MainWindow::wireEvents()
     };
     const auto quitSlot = [this] { quit(); };
     const auto helpSlot = [this] { showHelp(110); };
-    const auto checkSlot = [this] { commands::check(*this); };
+    // The check icon lies outside its button: it follows the button's state while a grid is
+    // being created.
+    const auto checkSlot = [this] {
+        if (ui.Command1->isEnabled())
+            commands::check(*this);
+    };
     const auto resumeSlot = [this] { commands::resume(*this); };
     const auto saveSlot = [this] { commands::save(*this); };
     const auto createSlot = [this] { commands::startCreating(*this); };
@@ -448,6 +465,24 @@ void MainWindow::nextDirectionMode()
     }
 }
 
+void MainWindow::showAtStart()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        showMaximized();
+        return;
+    }
+    // The window manager puts a window back at the size and place it was mapped with: a
+    // full-screen one would come back with its title bar above the screen.
+    const QRect available = screen->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 4 / 5, available));
+    m_screenArea = available;
+    showMaximized();
+    windowHandle()->installEventFilter(this);
+    // Without a window manager nothing gives the new window the keyboard.
+    activateWindow();
+}
+
 void MainWindow::showHelp(int topic)
 {
     m_helpFile = QDir(m_programDirectory).filePath(texts::helpFileName());
@@ -501,7 +536,15 @@ void MainWindow::runStartup()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui.File1 && event->type() == QEvent::KeyPress) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
+        && m_screenArea.isValid()) {
+        // A window manager frames the window before it shows it: a window without a frame
+        // at its first showing has nobody to maximise it, so it fills the screen itself.
+        windowHandle()->removeEventFilter(this);
+        if (windowHandle()->frameMargins().isNull() && size() != m_screenArea.size())
+            setGeometry(m_screenArea);
+        m_screenArea = QRect();
+    } else if (watched == ui.File1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && ui.File1->currentItem()) {
             commands::openFromList(*this, ui.File1->currentItem()->text());

@@ -4,6 +4,7 @@
 #include "grid/grid.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <array>
 
@@ -105,6 +106,11 @@ public:
     int helpTopic() const { return m_helpTopic; }
     HelpWindow* helpWindow() const { return m_help; }
 
+    // Shows the window maximised on the primary screen; restored, it is 4/5 of the screen,
+    // centred, its title bar on the screen. Where no window manager maximises it, it fills
+    // the screen itself.
+    void showAtStart();
+
     // Shows `topic` of the help file and makes it the window's topic (the one F1 opens).
     void showHelp(int topic);
     // Sizes the check result to its new text, below the grid.
@@ -130,6 +136,7 @@ private:
     QString m_helpFile;
     int m_helpTopic = 110;
     bool m_started = false;
+    QRect m_screenArea;  // filled when no window manager maximises the window
     design::Stage* m_stage = nullptr;
     SolvingGrid* m_cos = nullptr;
     CreationGrid* m_cas = nullptr;

@@ -36,6 +36,16 @@ void SolvingGrid::selectDefinitions(CellIndex index)
     select(m_window.ui.List2, grid::columnOf(index));
 }
 
+void SolvingGrid::showDefinitions(CellIndex index)
+{
+    const auto show = [](QListWidget* list, int row) {
+        if (row >= 0 && row < list->count())
+            list->scrollToItem(list->item(row), QAbstractItemView::PositionAtTop);
+    };
+    show(m_window.ui.List1, grid::rowOf(index));
+    show(m_window.ui.List2, grid::columnOf(index));
+}
+
 void SolvingGrid::textChanged(CellIndex index)
 {
     GridCell* c = cell(index);
@@ -60,7 +70,8 @@ void SolvingGrid::clicked(CellIndex index)
             other->setText(grid::blackMarker());
         }
     }
-    selectDefinitions(index);
+    // The focus rule may have sent the focus on from a black cell: the lists follow the focus.
+    selectDefinitions(focusedCell().value_or(index));
 }
 
 void SolvingGrid::keyPressed(CellIndex index)
@@ -78,13 +89,26 @@ void SolvingGrid::focusGained(CellIndex index)
         moveOnTo(*next);
 }
 
-void SolvingGrid::moveOnTo(CellIndex index)
+CellIndex SolvingGrid::moveOnTo(CellIndex index)
 {
     // The focus rule of the new cell runs at once, before it turns green: a black cell
     // hands the focus on and stays black.
     cell(index)->takeFocusQuietly();
-    focusGained(index);
+    CellIndex focused = index;
+    if (cell(index)->isBlack()) {
+        if (const std::optional<CellIndex> next = grid::nextCellAfterFocus(index, m_window.direction()))
+            focused = moveOnTo(*next);
+    }
     if (cell(index)->isWhite())
         cell(index)->setBackground(Background::Green);
-    selectDefinitions(index);
+    selectDefinitions(focused);
+    return focused;
+}
+
+std::optional<CellIndex> SolvingGrid::focusedCell() const
+{
+    const auto* focused = qobject_cast<const GridCell*>(m_window.focusWidget());
+    if (focused && focused == cell(focused->index()))
+        return focused->index();
+    return std::nullopt;
 }

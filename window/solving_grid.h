@@ -21,16 +21,22 @@ public:
     void clearGreen();
     // Selects entry (index div 14) of List1 and (index mod 14) of List2, scrolled into view.
     void selectDefinitions(grid::CellIndex index);
+    // Scrolls List1 and List2 to the definitions of cell `index` without selecting them.
+    void showDefinitions(grid::CellIndex index);
 
     void textChanged(grid::CellIndex index) override;
     void clicked(grid::CellIndex index) override;
     void keyPressed(grid::CellIndex index) override;
     void focusGained(grid::CellIndex index) override;
+    grid::CellEntry entry() const override { return grid::CellEntry::Letters; }
 
 private:
-    // Gives cell `index` the focus (its focus rule runs at once), makes it green when it is
-    // white, and selects its definitions.
-    void moveOnTo(grid::CellIndex index);
+    // Gives cell `index` the focus (its focus rule runs at once, jumping over black cells),
+    // makes it green when it is white, and selects the definitions of the cell that keeps
+    // the focus, which it returns.
+    grid::CellIndex moveOnTo(grid::CellIndex index);
+    // The cell that has the window's focus (also while the window is inactive), or nothing.
+    std::optional<grid::CellIndex> focusedCell() const;
 
     MainWindow& m_window;
     std::array<GridCell*, grid::kCellCount> m_cells{};

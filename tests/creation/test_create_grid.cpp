@@ -3,6 +3,7 @@
 #include "support/program.h"
 
 #include "commands/create_grid.h"
+#include "grid/grid_file.h"
 #include "window/texts.h"
 #include "window/widgets.h"
 
@@ -121,6 +122,7 @@ private slots:
     void refusedNames();
     void commaInDefinitionSurvivesRoundTrip();
     void openingGridEndsCreation();
+    void checkIsOffWhileCreating();
     void saveIntoReadOnlyDirectory();
     void createSaveOpenAndSolve();
 };
@@ -190,6 +192,10 @@ void TestCreateGrid::saveWritesGridFile()
     QVERIFY(!window.ui.Text1->isVisible());
     QVERIFY(!window.ui.cadre1->isVisible());
     QVERIFY(window.ui.Image2->isVisible());
+    // Written into the directory listed, it shows in the file list at once, chosen.
+    QVERIFY(window.ui.File1->currentItem());
+    QCOMPARE(window.ui.File1->currentItem()->text(), QStringLiteral("Grille52.grd"));
+    QCOMPARE(window.ui.File1->count(), 2);
 
     // The next grid starts from this one's definitions, in an empty grid.
     QCOMPARE(clickCreate(window, {testing::cancelInput()}).size(), 1);
@@ -344,6 +350,43 @@ void TestCreateGrid::openingGridEndsCreation()
     QCOMPARE(window.cas().cell(0)->text(), QString());
     QCOMPARE(window.cas().cell(1)->text(), QString());
     QCOMPARE(window.ui.List1->count(), 15);
+}
+
+// With a solved grid behind it, a check would read that grid's answers over the grid being
+// created: its button, its icon, its menu entry and Ctrl+C all leave the new grid alone.
+void TestCreateGrid::checkIsOffWhileCreating()
+{
+    Program program({kFixture});
+    MainWindow& window = program.start();
+    testing::openGrid(window, kExisting);
+    const grid::FieldsRead answers = grid::readGridFile(program.path(kExisting), grid::kCellCount);
+    QVERIFY(answers.ok());
+    for (int i = 0; i < grid::kCellCount; ++i)
+        window.cos().cell(i)->setText(answers.fields.at(i));
+    QVERIFY(window.ui.MnuControl->isEnabled());
+    QVERIFY(createNamed(window, QStringLiteral("Essai.grd")));
+    typeInGrid(window, 0, QStringLiteral("ab$"));
+    QVERIFY(!window.ui.MnuControl->isEnabled());
+
+    {
+        testing::UnexpectedModals none;
+        QVERIFY(QApplication::focusWidget() == window.cas().cell(3));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QTest::mouseClick(window.ui.Picture5, Qt::LeftButton);
+        QTest::mouseClick(window.ui.Command1, Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(none.seen(), QStringList());
+    }
+    QVERIFY(!window.ui.Label6->isVisible());
+    QCOMPARE(window.cas().texts().mid(0, 4), (QStringList{QStringLiteral("A"), QStringLiteral("B"), grid::blackMarker(), QString()}));
+    QVERIFY(window.cas().cell(2)->isBlack());
+    for (int i = 4; i < grid::kCellCount; ++i)
+        QVERIFY2(window.cas().cell(i)->text().isEmpty() && window.cas().cell(i)->isWhite(), qPrintable(QString::number(i)));
+
+    // Opening a grid ends the creation and gives the check back.
+    testing::openGrid(window, kExisting);
+    QVERIFY(window.ui.MnuControl->isEnabled());
+    QVERIFY(window.ui.Command1->isEnabled());
 }
 
 void TestCreateGrid::saveIntoReadOnlyDirectory()

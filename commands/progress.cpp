@@ -4,6 +4,7 @@
 #include "commands/create_grid.h"
 #include "commands/messages.h"
 #include "commands/open_grid.h"
+#include "grid/program_paths.h"
 #include "grid/progress_file.h"
 #include "window/main_window.h"
 #include "window/directory_list.h"
@@ -23,7 +24,7 @@ namespace commands {
 
 QString progressFilePath(const MainWindow& window)
 {
-    return QDir(window.programDirectory()).filePath(grid::progressFileName());
+    return grid::progressFileLocation(window.programDirectory());
 }
 
 void save(MainWindow& window)

@@ -3,6 +3,7 @@
 #include "commands/create_grid.h"
 #include "commands/open_grid.h"
 #include "commands/texts.h"
+#include "grid/program_paths.h"
 #include "grid/progress_file.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ namespace commands {
 
 QString progressFilePath(const Context& context)
 {
-    return QDir(context.programDirectory).filePath(grid::progressFileName());
+    return grid::progressFileLocation(context.programDirectory);
 }
 
 Saved save(Context& context, const QString& directory)

@@ -93,4 +93,21 @@ inline QString createNameInvalid(const QString& name)
 }
 inline QString createNameErrorTitle() { return QStringLiteral("Nom de grille"); }
 
+// Printing and export
+inline QString menuPrint() { return QStringLiteral("&Imprimer…"); }
+inline QString menuExportPdf() { return QStringLiteral("Exporter en &PDF…"); }
+inline QString menuExportIpuz() { return QStringLiteral("Exporter en i&puz…"); }
+inline QString printTitle() { return QStringLiteral("Imprimer la grille"); }
+inline QString exportPdfTitle() { return QStringLiteral("Exporter la grille en PDF"); }
+inline QString exportIpuzTitle() { return QStringLiteral("Exporter la grille en ipuz"); }
+inline QString printWithLetters() { return QStringLiteral("Imprimer aussi mes lettres"); }
+inline QString printWithSolution() { return QStringLiteral("Ajouter la solution (deuxième page)"); }
+inline QString printOptionsIntro() { return QStringLiteral("Que faut-il mettre sur la page ?"); }
+inline QString pdfFilter() { return QStringLiteral("Documents PDF (*.pdf)"); }
+inline QString ipuzFilter() { return QStringLiteral("Grilles ipuz (*.ipuz)"); }
+inline QString printFailed()
+{
+    return QStringLiteral("L'impression n'a pas pu commencer.\nVérifiez que l'imprimante est prête, puis recommencez.");
+}
+
 }  // namespace texts

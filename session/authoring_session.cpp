@@ -1,7 +1,7 @@
 #include "session/authoring_session.h"
 
 #include "grid/puzzle.h"
-#include "session/typing.h"
+#include "grid/letters.h"
 
 using grid::Background;
 using grid::CellIndex;
@@ -49,7 +49,7 @@ void AuthoringSession::setCellText(CellIndex index, const QString& text)
 void AuthoringSession::typed(CellIndex index, const QString& characters, bool canInsert)
 {
     keyRule(index);
-    const QString cellText = typedCellText(characters, CellKind::Creation);
+    const QString cellText = grid::cellTextForKey(characters, grid::CellEntry::LettersAndBlackMarker);
     if (canInsert && !cellText.isEmpty())
         setCellText(index, cellText);
 }

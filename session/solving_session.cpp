@@ -1,6 +1,6 @@
 #include "session/solving_session.h"
 
-#include "session/typing.h"
+#include "grid/letters.h"
 
 using grid::Background;
 using grid::CellIndex;
@@ -34,7 +34,7 @@ void SolvingSession::typed(CellIndex index, const QString& characters, bool canI
 {
     // The key rule runs for every printable key; only a letter goes into the cell.
     editingKeyPressed(index);
-    const QString letter = typedCellText(characters, CellKind::Solving);
+    const QString letter = grid::cellTextForKey(characters, grid::CellEntry::Letters);
     if (canInsert && !letter.isEmpty())
         setText(index, letter);
 }
@@ -61,7 +61,8 @@ void SolvingSession::clicked(CellIndex index)
         if (isBlack(i))
             setText(i, grid::blackMarker());
     }
-    selectDefinitions(index);
+    // The focus rule may have sent the focus on from a black cell: the lists follow the focus.
+    selectDefinitions(focusCell().value_or(index));
 }
 
 void SolvingSession::focusGained(CellIndex index)
@@ -99,10 +100,11 @@ void SolvingSession::selectDefinitions(CellIndex index)
     const int column = grid::columnOf(index);
     const std::optional<int> newRow = row < m_across.size() ? std::optional<int>(row) : m_selectedRow;
     const std::optional<int> newColumn = column < m_down.size() ? std::optional<int>(column) : m_selectedColumn;
-    if (newRow == m_selectedRow && newColumn == m_selectedColumn)
+    if (newRow == m_selectedRow && newColumn == m_selectedColumn && newRow == m_rowInView
+        && newColumn == m_columnInView)
         return;
-    m_selectedRow = newRow;
-    m_selectedColumn = newColumn;
+    m_selectedRow = m_rowInView = newRow;
+    m_selectedColumn = m_columnInView = newColumn;
     emit definitionsSelected();
 }
 
@@ -118,6 +120,8 @@ void SolvingSession::clearDefinitions()
     m_down.clear();
     m_selectedRow.reset();
     m_selectedColumn.reset();
+    m_rowInView.reset();
+    m_columnInView.reset();
     emit definitionsChanged();
 }
 
@@ -163,6 +167,10 @@ void SolvingSession::makeFirstWhiteCellCurrent()
             continue;
         giveFocus(i);
         setBackground(i, Background::Green);
+        // Its definitions in view, but nothing chosen in the lists until the first move.
+        m_rowInView = grid::rowOf(i);
+        m_columnInView = grid::columnOf(i);
+        emit definitionsSelected();
         return;
     }
 }
@@ -182,7 +190,7 @@ int SolvingSession::check(const QStringList& answers)
     int errors = 0;
     for (CellIndex k = 0; k < grid::kCellCount; ++k) {
         // Grid files hold capitals without accents: FÊTE typed for FETE is right.
-        if (!sameLetters(text(k), answers.at(k))) {
+        if (!grid::sameLetters(text(k), answers.at(k).toUpper())) {
             setWrong(k, true);
             ++errors;
         }

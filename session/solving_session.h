@@ -27,6 +27,10 @@ public:
     // The row and column lines selected by the last rule (nothing after a grid is shown).
     std::optional<int> selectedRow() const { return m_selectedRow; }
     std::optional<int> selectedColumn() const { return m_selectedColumn; }
+    // The row and column lines brought into view: the selected ones, or those of the first
+    // white cell after a grid is shown, unselected.
+    std::optional<int> rowInView() const { return m_rowInView; }
+    std::optional<int> columnInView() const { return m_columnInView; }
 
     grid::Direction direction() const { return m_direction; }
     // Next direction mode: no cell stays green, then Horizontal -> Vertical -> None -> Horizontal.
@@ -69,7 +73,7 @@ signals:
     void sourceChanged();
     /// The lines of the lists or the level line changed.
     void definitionsChanged();
-    /// The row and column lines to select changed.
+    /// The row and column lines to select or to bring into view changed.
     void definitionsSelected();
     void directionChanged();
     void resultChanged();
@@ -88,6 +92,8 @@ private:
     QString m_level;
     std::optional<int> m_selectedRow;
     std::optional<int> m_selectedColumn;
+    std::optional<int> m_rowInView;
+    std::optional<int> m_columnInView;
     grid::Direction m_direction = grid::Direction::Horizontal;
     std::optional<int> m_result;
 };

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 GridCell::GridCell(grid::CellIndex index, session::CellBoard& board, QWidget* parent)
     : QLineEdit(parent), m_index(index), m_board(board)
@@ -168,6 +169,17 @@ void GridCell::focusInEvent(QFocusEvent* event)
         || event->reason() == Qt::ActiveWindowFocusReason)
         return;
     m_board.focusGained(m_index);
+}
+
+void GridCell::paintEvent(QPaintEvent* event)
+{
+    // A black cell shows nothing, not even the blinking caret, which the line edit would
+    // draw inverted, white on black.
+    if (isBlack()) {
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Base));
+        return;
+    }
+    QLineEdit::paintEvent(event);
 }
 
 void GridCell::mousePressEvent(QMouseEvent* event)

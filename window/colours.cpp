@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QPalette>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace colours {
@@ -43,6 +44,14 @@ void setDefinitionListColours(QListWidget* list)
         palette.setColor(group, QPalette::HighlightedText, kYellow);
     }
     list->setPalette(palette);
+    // The scroll bar's buttons stay light: its arrows drawn navy rather than in the list's
+    // yellow, which hardly shows on them.
+    QPalette bar = list->verticalScrollBar()->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        bar.setColor(group, QPalette::ButtonText, kNavy);
+        bar.setColor(group, QPalette::WindowText, kNavy);
+    }
+    list->verticalScrollBar()->setPalette(bar);
 }
 
 }  // namespace colours

@@ -16,6 +16,8 @@ namespace {
 const char* const kRectProperty = "designRect";
 const char* const kFontProperty = "designFont";
 const char* const kSizedProperty = "designSizedToContents";
+// The least room kept between a widget sized to its contents and the window's bottom edge.
+constexpr int kEdgeTwips = 60;
 
 int scaled(int twips, double scale) { return int(std::lround(twips * scale / kTwipsPerPixel)); }
 
@@ -35,7 +37,13 @@ QStringList sansFamilies(const QString& designed)
                              QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")};
     // Only the families this machine has: asking for an absent one makes every font look
     // through the system's fallbacks, which costs more at start-up than drawing the window.
-    static const QStringList installed = QFontDatabase::families();
+    // Families a few foundries provide are listed once each, as "Nimbus Sans [urw]".
+    static const QStringList installed = [] {
+        QStringList names;
+        for (const QString& family : QFontDatabase::families())
+            names.append(family.section(QStringLiteral(" ["), 0, 0));
+        return names;
+    }();
     QStringList present;
     for (const QString& family : wanted) {
         if (installed.contains(family, Qt::CaseInsensitive))
@@ -158,8 +166,15 @@ void Stage::layoutWidget(QWidget* widget)
         const QSize hint = widget->sizeHint();
         rect = QRect(rect.center().x() - hint.width() / 2, rect.top(), hint.width(), hint.height());
     }
-    if (widget->parentWidget() == this)
+    if (widget->parentWidget() == this) {
         rect.translate(m_origin);
+        // Text grows faster than the design's bottom margin (the check result under the grid,
+        // at 12 points, is taller than the room the design leaves it): lift such a widget so
+        // that it stays whole inside the window.
+        const int bottom = height() - scaled(kEdgeTwips, m_scale);
+        if (widget->property(kSizedProperty).toBool() && rect.bottom() > bottom)
+            rect.moveBottom(bottom);
+    }
     widget->setGeometry(rect);
 }
 

@@ -30,7 +30,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QWindow>
 #include <QTimer>
 
 namespace {
@@ -90,12 +93,13 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text)
     return placed(new QLabel(text, parent), name);
 }
 
-void selectLine(QListWidget* list, std::optional<int> row)
+// Brings line `inView` to the top of the one-line list, and selects line `selected`.
+void showLine(QListWidget* list, std::optional<int> inView, std::optional<int> selected)
 {
-    if (!row || *row < 0 || *row >= list->count())
-        return;
-    list->setCurrentRow(*row);
-    list->scrollToItem(list->item(*row), QAbstractItemView::PositionAtTop);
+    if (selected && *selected >= 0 && *selected < list->count())
+        list->setCurrentRow(*selected);
+    if (inView && *inView >= 0 && *inView < list->count())
+        list->scrollToItem(list->item(*inView), QAbstractItemView::PositionAtTop);
 }
 
 }  // namespace
@@ -403,8 +407,9 @@ void MainWindow::showDefinitions()
 
 void MainWindow::showSelectedDefinitions()
 {
-    selectLine(ui.List1, m_game.solving().selectedRow());
-    selectLine(ui.List2, m_game.solving().selectedColumn());
+    const session::SolvingSession& solving = m_game.solving();
+    showLine(ui.List1, solving.rowInView(), solving.selectedRow());
+    showLine(ui.List2, solving.columnInView(), solving.selectedColumn());
 }
 
 void MainWindow::showDirection()
@@ -436,8 +441,21 @@ void MainWindow::openFromList(const QString& fileName)
 
 void MainWindow::save()
 {
-    if (commands::save(m_context, ui.Dir1->path()) == commands::Saved::NewGrid)
-        refreshFileList();  // the new grid is offered at once when it went into the listed directory
+    if (commands::save(m_context, ui.Dir1->path()) != commands::Saved::NewGrid)
+        return;
+    // The new grid shows in the file list at once when it went into the directory listed.
+    const QFileInfo written(m_game.authoring().targetPath());
+    if (QDir(written.absolutePath()) != QDir(ui.Dir1->path()))
+        return;
+    refreshFileList();
+    selectListedFile(written.fileName());
+}
+
+void MainWindow::selectListedFile(const QString& fileName)
+{
+    const QList<QListWidgetItem*> listed = ui.File1->findItems(fileName, Qt::MatchExactly);
+    if (!listed.isEmpty())
+        ui.File1->setCurrentItem(listed.first());
 }
 
 void MainWindow::resume()
@@ -446,16 +464,31 @@ void MainWindow::resume()
         return;
     // The file list highlights the grid taken up again when it lists it.
     const QFileInfo resumed(m_game.solving().path());
-    if (QDir(resumed.absolutePath()) != QDir(ui.Dir1->path()))
-        return;
-    const QList<QListWidgetItem*> items = ui.File1->findItems(resumed.fileName(), Qt::MatchExactly);
-    if (!items.isEmpty())
-        ui.File1->setCurrentItem(items.first());
+    if (QDir(resumed.absolutePath()) == QDir(ui.Dir1->path()))
+        selectListedFile(resumed.fileName());
 }
 
 void MainWindow::startCreating()
 {
     commands::startCreating(m_context, ui.Dir1->path());
+}
+
+void MainWindow::showAtStart()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        showMaximized();
+        return;
+    }
+    // The window manager puts a window back at the size and place it was mapped with: a
+    // full-screen one would come back with its title bar above the screen.
+    const QRect available = screen->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 4 / 5, available));
+    m_screenArea = available;
+    showMaximized();
+    windowHandle()->installEventFilter(this);
+    // Without a window manager nothing gives the new window the keyboard.
+    activateWindow();
 }
 
 void MainWindow::showHelp(int topic)
@@ -505,7 +538,15 @@ void MainWindow::runStartup()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui.File1 && event->type() == QEvent::KeyPress) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
+        && m_screenArea.isValid()) {
+        // A window manager frames the window before it shows it: a window without a frame
+        // at its first showing has nobody to maximise it, so it fills the screen itself.
+        windowHandle()->removeEventFilter(this);
+        if (windowHandle()->frameMargins().isNull() && size() != m_screenArea.size())
+            setGeometry(m_screenArea);
+        m_screenArea = QRect();
+    } else if (watched == ui.File1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && ui.File1->currentItem()) {
             openFromList(ui.File1->currentItem()->text());

@@ -7,6 +7,7 @@
 #include "window/window_user.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <memory>
@@ -47,6 +48,11 @@ public:
     QString helpFile() const { return m_helpFile; }
     int helpTopic() const { return m_helpTopic; }
     HelpWindow* helpWindow() const { return m_help; }
+
+    // Shows the window maximised on the primary screen; restored, it is 4/5 of the screen,
+    // centred, its title bar on the screen. Where no window manager maximises it, it fills
+    // the screen itself.
+    void showAtStart();
 
     // Shows `topic` of the help file and makes it the window's topic (the one F1 opens).
     void showHelp(int topic);
@@ -136,6 +142,8 @@ private:
     void resume();
     void startCreating();
     void refreshFileList();
+    // Highlights `fileName` in File1 when it lists it.
+    void selectListedFile(const QString& fileName);
     void quit();
 
     Controls ui;
@@ -143,6 +151,7 @@ private:
     QString m_helpFile;
     int m_helpTopic = 110;
     bool m_started = false;
+    QRect m_screenArea;  // filled when no window manager maximises the window
     session::Game m_game;
     WindowUser m_user;
     commands::Context m_context;

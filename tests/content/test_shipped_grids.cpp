@@ -1,5 +1,6 @@
 // The shipped grids: well-formed files, isolated black cells, real French words used once,
-// and one definition per word.
+// one definition per word that does not give its answer away, a pen name, and fill that
+// varies from grid to grid.
 #include "french_words.h"
 #include "grid/grid_file.h"
 
@@ -44,6 +45,47 @@ QString lineName(bool across, int line)
     return across ? QStringLiteral("H%1").arg(line + 1) : QString(QChar(u'A' + line));
 }
 
+// The words of a definition in grid spelling: accents folded, « l'artiste » gives L and ARTISTE.
+QStringList spelledWords(const QString& text)
+{
+    QStringList spelled;
+    QString current;
+    for (const QChar c : text + QLatin1Char(' ')) {
+        const QString letters = words::gridSpelling(QString(c));
+        if (!letters.isEmpty()) {
+            current += letters;
+        } else if (!current.isEmpty()) {
+            spelled.append(current);
+            current.clear();
+        }
+    }
+    return spelled;
+}
+
+// Why `definition` gives its answer away: the answer itself or the start of a longer word
+// (ART in « artiste »), or a stem of five letters that begins one word and stands in the other
+// (VERSE in AVERSES). Empty when it does not.
+QString giveaway(const QString& definition, const QString& answer)
+{
+    constexpr int kStem = 5;
+    for (const QString& word : spelledWords(definition)) {
+        if (word == answer || (answer.size() >= 3 && word.startsWith(answer)))
+            return QStringLiteral("contient sa réponse %1").arg(answer);
+        if ((word.size() >= kStem && answer.contains(word.left(kStem)))
+            || (answer.size() >= kStem && word.contains(answer.left(kStem))))
+            return QStringLiteral("« %1 » a la racine de %2").arg(word, answer);
+    }
+    return QString();
+}
+
+// Pen names stand for people: neither the editor's placeholder nor the program's own name.
+bool isPenName(const QString& author)
+{
+    static const QRegularExpression name(QStringLiteral("^\\p{Lu}[\\p{L}.' -]*\\p{L}$"));
+    return name.match(author).hasMatch() && author != QLatin1String("Auteur")
+        && author != QLatin1String("Cruciverbe");
+}
+
 // What a grid file breaks of the rules every shipped grid keeps; empty when it keeps them all.
 // The word list check is left out when `dictionary` is empty.
 QStringList faultsOf(const QString& path, const QSet<QString>& dictionary)
@@ -76,9 +118,12 @@ QStringList faultsOf(const QString& path, const QSet<QString>& dictionary)
 
     if (fields.at(kSeparatorField) != QString(73, QLatin1Char('.')))
         faults.append(QStringLiteral("séparateur : « %1 »").arg(fields.at(kSeparatorField)));
-    static const QRegularExpression level(QStringLiteral("^Niveau : ([1-9]|10) / 10 \\{[^{}]+\\}$"));
-    if (!level.match(fields.last()).hasMatch())
+    static const QRegularExpression level(QStringLiteral("^Niveau : ([1-9]|10) / 10 \\{([^{}]+)\\}$"));
+    const QRegularExpressionMatch levelLine = level.match(fields.last());
+    if (!levelLine.hasMatch())
         faults.append(QStringLiteral("ligne de niveau : « %1 »").arg(fields.last()));
+    else if (!isPenName(levelLine.captured(2)))
+        faults.append(QStringLiteral("auteur : « %1 »").arg(levelLine.captured(2)));
 
     QSet<QString> seen;
     for (int i = 0; i < 2 * kSize; ++i) {
@@ -110,8 +155,15 @@ QStringList faultsOf(const QString& path, const QSet<QString>& dictionary)
             else
                 ++given;
         }
-        if (given != lineWords.size())
+        if (given != lineWords.size()) {
             faults.append(QStringLiteral("%1 : %2 définitions pour %3 mots").arg(tag).arg(given).arg(lineWords.size()));
+            continue;
+        }
+        for (int w = 0; w < lineWords.size(); ++w) {
+            const QString fault = giveaway(parts.at(w + 1), lineWords.at(w));
+            if (!fault.isEmpty())
+                faults.append(QStringLiteral("%1 : %2").arg(tag, fault));
+        }
     }
 
     // Shipped bytes are exactly what the program itself writes for these fields.
@@ -121,6 +173,35 @@ QStringList faultsOf(const QString& path, const QSet<QString>& dictionary)
     const QStringList definitions = fields.mid(grid::kCellCount);
     if (file.readAll() != grid::gridFileBytes(fields.mid(0, grid::kCellCount), definitions.join(QLatin1Char('\n'))))
         faults.append(QStringLiteral("octets différents de ceux du programme"));
+    return faults;
+}
+
+// Words of three letters or more that stand in more than five of the grids at `paths`, so that
+// a solver of the whole set does not keep meeting the same fill.
+QStringList overusedWords(const QStringList& paths)
+{
+    constexpr int kMostGrids = 5;
+    QHash<QString, int> gridsOf;
+    for (const QString& path : paths) {
+        const grid::FieldsRead read = grid::readGridFile(path, grid::kCellCount);
+        if (!read.ok())
+            return {QStringLiteral("%1 illisible").arg(path)};
+        QSet<QString> inGrid;
+        for (int i = 0; i < 2 * kSize; ++i) {
+            for (const QString& word : wordsOf(read.fields, i < kSize, i % kSize)) {
+                if (word.size() >= 3)
+                    inGrid.insert(word);
+            }
+        }
+        for (const QString& word : inGrid)
+            ++gridsOf[word];
+    }
+    QStringList faults;
+    for (auto it = gridsOf.cbegin(); it != gridsOf.cend(); ++it) {
+        if (it.value() > kMostGrids)
+            faults.append(QStringLiteral("%1 dans %2 grilles").arg(it.key()).arg(it.value()));
+    }
+    faults.sort();
     return faults;
 }
 
@@ -178,6 +259,38 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    void noWordInMoreThanFiveGrids()
+    {
+        const QStringList faults = overusedWords(shippedGrids());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The faulty copies below are all one grid: five of them stay within the limit, six do not.
+    void overuseIsSeen_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("five grids") << 5 << QString();
+        QTest::newRow("six grids") << 6 << QStringLiteral("BOMBER dans 6 grilles");
+    }
+
+    void overuseIsSeen()
+    {
+        QFETCH(int, copies);
+        QFETCH(QString, fault);
+        static const char* const names[] = {"comma_in_definition.grd", "definition_missing.grd", "lf_line_ends.grd",
+                                            "two_letter_word.grd", "word_used_twice.grd",
+                                            "black_cells_side_by_side.grd"};
+        QStringList paths;
+        for (int i = 0; i < copies; ++i)
+            paths.append(QStringLiteral(CRUCIVERBE_TEST_DATA "/content/") + QLatin1String(names[i]));
+        const QString faults = overusedWords(paths).join(QLatin1Char('\n'));
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        else
+            QVERIFY2(faults.contains(fault), qPrintable(faults));
+    }
+
     // Broken copies of a shipped grid: each fault must be seen.
     void faultsAreSeen_data()
     {
@@ -196,6 +309,15 @@ private slots:
         row("LF line ends", "lf_line_ends.grd", false, QStringLiteral("octets"));
         row("one definition missing", "definition_missing.grd", false,
             QStringLiteral("H2 : 2 définitions pour 3 mots"));
+        row("answer in its definition", "answer_in_definition.grd", false,
+            QStringLiteral("H5 : contient sa réponse NON"));
+        row("answer at the start of a word, accents folded", "answer_in_definition.grd", false,
+            QStringLiteral("H14 : contient sa réponse SEC"));
+        row("stem of the definition inside the answer", "shared_stem.grd", false,
+            QStringLiteral("H13 : « ITERERA » a la racine de REITERERA"));
+        row("stem of the answer inside a definition word", "shared_stem.grd", false,
+            QStringLiteral("F : « DESESPERANCE » a la racine de ESPERER"));
+        row("placeholder author", "placeholder_author.grd", false, QStringLiteral("auteur : « Auteur »"));
     }
 
     void faultsAreSeen()

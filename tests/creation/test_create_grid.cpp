@@ -4,6 +4,7 @@
 #include "support/program.h"
 
 #include "commands/create_grid.h"
+#include "grid/grid_file.h"
 #include "commands/texts.h"
 #include "window/widgets.h"
 
@@ -122,6 +123,7 @@ private slots:
     void refusedNames();
     void commaInDefinitionSurvivesRoundTrip();
     void openingGridEndsCreation();
+    void checkIsOffWhileCreating();
     void saveIntoReadOnlyDirectory();
     void createSaveOpenAndSolve();
 };
@@ -191,6 +193,10 @@ void TestCreateGrid::saveWritesGridFile()
     QVERIFY(!testing::ui(window).Text1->isVisible());
     QVERIFY(!testing::ui(window).cadre1->isVisible());
     QVERIFY(testing::ui(window).Image2->isVisible());
+    // Written into the directory listed, it shows in the file list at once, chosen.
+    QVERIFY(testing::ui(window).File1->currentItem());
+    QCOMPARE(testing::ui(window).File1->currentItem()->text(), QStringLiteral("Grille52.grd"));
+    QCOMPARE(testing::ui(window).File1->count(), 2);
 
     // The next grid starts from this one's definitions, in an empty grid.
     QCOMPARE(clickCreate(window, {testing::cancelInput()}).size(), 1);
@@ -345,6 +351,44 @@ void TestCreateGrid::openingGridEndsCreation()
     QCOMPARE(testing::casCell(window, 0)->text(), QString());
     QCOMPARE(testing::casCell(window, 1)->text(), QString());
     QCOMPARE(testing::ui(window).List1->count(), 15);
+}
+
+// With a solved grid behind it, a check would read that grid's answers over the grid being
+// created: its button, its icon, its menu entry and Ctrl+C all leave the new grid alone.
+void TestCreateGrid::checkIsOffWhileCreating()
+{
+    Program program({kFixture});
+    MainWindow& window = program.start();
+    testing::openGrid(window, kExisting);
+    const grid::FieldsRead answers = grid::readGridFile(program.path(kExisting), grid::kCellCount);
+    QVERIFY(answers.ok());
+    for (int i = 0; i < grid::kCellCount; ++i)
+        testing::cosCell(window, i)->setText(answers.fields.at(i));
+    QVERIFY(testing::ui(window).MnuControl->isEnabled());
+    QVERIFY(createNamed(window, QStringLiteral("Essai.grd")));
+    typeInGrid(window, 0, QStringLiteral("ab$"));
+    QVERIFY(!testing::ui(window).MnuControl->isEnabled());
+
+    {
+        testing::UnexpectedModals none;
+        QVERIFY(QApplication::focusWidget() == testing::casCell(window, 3));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QTest::mouseClick(testing::ui(window).Picture5, Qt::LeftButton);
+        QTest::mouseClick(testing::ui(window).Command1, Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(none.seen(), QStringList());
+    }
+    QVERIFY(!testing::ui(window).Label6->isVisible());
+    QCOMPARE(window.game().authoring().texts().mid(0, 4),
+             (QStringList{QStringLiteral("A"), QStringLiteral("B"), grid::blackMarker(), QString()}));
+    QVERIFY(testing::casCell(window, 2)->isBlack());
+    for (int i = 4; i < grid::kCellCount; ++i)
+        QVERIFY2(testing::casCell(window, i)->text().isEmpty() && testing::casCell(window, i)->isWhite(), qPrintable(QString::number(i)));
+
+    // Opening a grid ends the creation and gives the check back.
+    testing::openGrid(window, kExisting);
+    QVERIFY(testing::ui(window).MnuControl->isEnabled());
+    QVERIFY(testing::ui(window).Command1->isEnabled());
 }
 
 void TestCreateGrid::saveIntoReadOnlyDirectory()

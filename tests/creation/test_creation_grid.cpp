@@ -18,7 +18,8 @@ GridCell* focusedCell()
 
 // Runs steps separated by ";": "mode" clicks Command6; "set I X" sets the text of cell I as
 // a command does; "focus I" gives cell I the focus; "type X" types X into the focused widget;
-// "click I" clicks cell I; "key Shift|F5|Dead" presses a key that types nothing.
+// "click I" clicks cell I; "key Shift|F5|Dead" presses a key that types nothing; "alt X"
+// presses Alt+X.
 void runSteps(MainWindow& window, const QString& steps)
 {
     for (const QString& step : steps.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -35,6 +36,10 @@ void runSteps(MainWindow& window, const QString& steps)
             testing::typeText(words.at(1));
         } else if (verb == QStringLiteral("click")) {
             QTest::mouseClick(testing::casCell(window, words.at(1).toInt()), Qt::LeftButton);
+        } else if (verb == QStringLiteral("alt")) {
+            QVERIFY(QApplication::focusWidget());
+            // Pressed only: Alt's release would hand the menu bar the keyboard.
+            QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_unknown, words.at(1), Qt::AltModifier);
         } else if (verb == QStringLiteral("key")) {
             const Qt::Key key = words.at(1) == QStringLiteral("Shift") ? Qt::Key_Shift
                               : words.at(1) == QStringLiteral("F5")    ? Qt::Key_F5
@@ -84,6 +89,11 @@ void TestCreationGrid::rules_data()
     QTest::newRow("Shift does not move") << "focus 4; type a; key Shift" << 5 << "" << false << 5 << 5;
     QTest::newRow("F5 does not move") << "focus 4; type a; key F5" << 5 << "" << false << 5 << 5;
     QTest::newRow("dead key does not move") << "focus 4; type a; key Dead" << 5 << "" << false << 5 << 5;
+    QTest::newRow("digit: nothing, moves on") << "focus 5; type 7" << 5 << "" << false << 6 << 6;
+    QTest::newRow("comma: nothing, moves on") << "focus 5; type ," << 5 << "" << false << 6 << 6;
+    QTest::newRow("ß: nothing, moves on") << "focus 5; type ß" << 5 << "" << false << 6 << 6;
+    QTest::newRow("Alt+E: nothing, no move") << "focus 5; alt e" << 5 << "" << false << 5 << -1;
+    QTest::newRow("Alt+$: nothing, no move") << "focus 5; alt $" << 5 << "" << false << 5 << -1;
 }
 
 void TestCreationGrid::rules()

@@ -185,7 +185,17 @@ class Session:
                                         env=self.env, stdout=log, stderr=subprocess.STDOUT,
                                         preexec_fn=die_with_parent)
         log.close()
-        return self.wait_for("the program's window", lambda shot: Layout.find(shot), timeout=60)
+        # The window may show at its restored size for a moment before it fills the screen:
+        # the layout counts once two screenshots in a row agree on it.
+        last = []
+
+        def settled(shot):
+            layout = Layout.find(shot)
+            stage = layout.stage if layout else None
+            agreed = stage is not None and last == [stage]
+            last[:] = [stage]
+            return layout if agreed else None
+        return self.wait_for("the program's window", settled, timeout=60)
 
     def quit_with_ctrl_q(self, timeout=15):
         """Quits with Ctrl+Q and expects a clean end."""

@@ -1,11 +1,12 @@
 """Opens a grid by double-click and another by Enter, fills the second by typing (Shift for
-capitals, accents typed both ways), checks it with Ctrl+C and reads the marks off the screen."""
+capitals, accents typed both ways over plain answers, which the check takes as right), checks it
+with Ctrl+C and reads the marks off the screen."""
 
 from grids import Typist, answers, blacks, expect_grid, look
 from screen import FILE1, GREEN, GRID_PANEL, is_red, selected_row
 from session import Session, expect, parse_arguments
 
-# A letter typed wrong on purpose, beside the accents that do not match the plain answers.
+# A letter typed wrong on purpose, beside accents typed over plain answers, which are right.
 WRONG_CELL, WRONG_LETTER = 56, "k"
 
 
@@ -63,9 +64,10 @@ def main():
                               for i in range(index, end) if grid_b[i] != "$")
             typist.type_from(index, letters)
             index = typist.next_white(end)
-        expected_wrong = {1, WRONG_CELL} | ({9} if typist.dead_keys else set())
-        expect(typist.wrong_cells() == expected_wrong,
+        accented = {1} | ({9} if typist.dead_keys else set())  # "é" and "ê" over "E"
+        expect(typist.wrong_cells() == accented | {WRONG_CELL},
                "the test's own bookkeeping is off: %s" % sorted(typist.wrong_cells()))
+        expected_wrong = {WRONG_CELL}
         # After the last cell the focus stays there and no cell is current.
         expect_grid(session, "the filled grid", blacks(grid_b))
 

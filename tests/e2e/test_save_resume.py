@@ -52,7 +52,8 @@ def main():
         layout = session.start_program()
         session.step = "take the grid up with the button 'Grille en cours'"
         session.click(layout.centre(*COMMAND3))
-        after, after_cells = expect_grid(session, "the saved grid, no cell current", blacks(solution))
+        after, after_cells = expect_grid(session, "the saved grid, its first cell current", blacks(solution),
+                                         green={0})
         lettered = {i for i in range(196) if solution[i] != "$" and has_letter(after, after_cells, i)}
         typed = {i for i in range(196) if typist.cells[i] not in ("", "$")}
         expect(lettered == typed, "letters show in cells %s, typed were %s" % (sorted(lettered), sorted(typed)))

@@ -54,14 +54,16 @@ void clickResume(MainWindow& window)
     QTest::mouseClick(testing::ui(window).Command3, Qt::LeftButton);
 }
 
-// The solving grid shows the saved letters, "$" in black cells and no current cell.
+// The solving grid shows the saved letters, "$" in black cells, and its first white cell
+// (cell 0) current.
 void verifySavedCells(MainWindow& window)
 {
     for (int i = 0; i < grid::kCellCount; ++i) {
         GridCell* cell = testing::cosCell(window, i);
         QVERIFY2(cell->text() == typedText(i), qPrintable(QStringLiteral("cell %1: \"%2\"").arg(i).arg(cell->text())));
         QVERIFY2(cell->isBlack() == isBlackInGrid(i), qPrintable(QStringLiteral("cell %1 background").arg(i)));
-        QVERIFY2(cell->background() != grid::Background::Green, qPrintable(QStringLiteral("cell %1 green").arg(i)));
+        QVERIFY2((cell->background() == grid::Background::Green) == (i == 0),
+                 qPrintable(QStringLiteral("cell %1 green").arg(i)));
     }
 }
 
@@ -237,7 +239,9 @@ void TestProgress::commaInPathAndCellReadBackWhole()
     MainWindow& first = program.start();
     testing::openDirectory(first, folder);
     testing::openGrid(first, kGrid);
-    testing::typeText(QStringLiteral(",b"));
+    // Typing puts letters only: the comma goes in as a command would put it.
+    testing::typeText(QStringLiteral("ab"));
+    testing::cosCell(first, 0)->setText(QStringLiteral(","));
 
     ModalAnswerer question({testing::answerYes()});
     clickSave(first);

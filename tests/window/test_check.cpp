@@ -78,6 +78,7 @@ private slots:
     void unreadableFileKeepsTheLastResult();
     void marksLastUntilTheNextClick();
     void resultFitsEachText();
+    void resultStaysInsideTheWindow();
 
 private:
     std::unique_ptr<UnexpectedModalGuard> m_guard;
@@ -100,11 +101,26 @@ void TestCheck::marksWrongLetters_data()
     QTest::addColumn<QStringList>("typed");  // instead of the answers of `cells`
     QTest::addColumn<QString>("trigger");    // Command1, Picture5, or the menu entry
     QTest::addColumn<QString>("result");
+    QTest::addColumn<QList<int>>("red");
 
-    QTest::newRow("no error") << QList<int>{} << QStringList{} << "Command1" << "Bravo, Aucune Erreur.";
-    QTest::newRow("letters, the accent too")
-        << QList<int>{0, 1, 195} << QStringList{QStringLiteral("q"), QStringLiteral("e"), QStringLiteral("a")} << "Picture5" << "3 Erreur(s)";
-    QTest::newRow("$ in a white cell") << QList<int>{100} << QStringList{QStringLiteral("$")} << "MnuControl" << "1 Erreur(s)";
+    QTest::newRow("no error") << QList<int>{} << QStringList{} << "Command1" << "Bravo, Aucune Erreur." << QList<int>{};
+    QTest::newRow("wrong letters")
+        << QList<int>{0, 1, 195} << QStringList{QStringLiteral("q"), QStringLiteral("a"), QStringLiteral("a")} << "Picture5"
+        << "3 Erreur(s)" << QList<int>{0, 1, 195};
+    QTest::newRow("by the menu") << QList<int>{100} << QStringList{QStringLiteral("z")} << "MnuControl" << "1 Erreur(s)"
+                                 << QList<int>{100};
+    // Cell 1's answer is "É": typed without its accent, or with another. The other cells
+    // have plain answers, typed with an accent or the cedilla.
+    const QStringList accented = {QStringLiteral("e"), QStringLiteral("è"), QStringLiteral("à"), QStringLiteral("ô"),
+                                  QStringLiteral("ç"), QStringLiteral("ë"), QStringLiteral("ü"), QStringLiteral("ï"),
+                                  QStringLiteral("ÿ"), QStringLiteral("î"), QStringLiteral("û")};
+    QTest::newRow("accents typed or left out") << QList<int>{1} << QStringList{accented.at(0)} << "Command1"
+                                               << "Bravo, Aucune Erreur." << QList<int>{};
+    QTest::newRow("accents on both sides") << QList<int>{1, 7, 9, 11, 15, 21, 23, 29, 49, 73}
+                                           << accented.mid(1) << "Command1" << "Bravo, Aucune Erreur." << QList<int>{};
+    QTest::newRow("an accent on a wrong letter")
+        << QList<int>{1, 7} << QStringList{QStringLiteral("à"), QStringLiteral("é")} << "Command1" << "2 Erreur(s)"
+        << QList<int>{1, 7};
 }
 
 void TestCheck::marksWrongLetters()
@@ -113,6 +129,7 @@ void TestCheck::marksWrongLetters()
     QFETCH(QStringList, typed);
     QFETCH(QString, trigger);
     QFETCH(QString, result);
+    QFETCH(QList<int>, red);
     QMap<int, QString> wrong;
     for (int i = 0; i < cells.size(); ++i)
         wrong.insert(cells.at(i), typed.at(i));
@@ -132,8 +149,8 @@ void TestCheck::marksWrongLetters()
 
         QCOMPARE(testing::ui(window).Label6->text(), result);
         verifyResultPlaced(window);
-        QCOMPARE(redCells(window), cells);
-        QCOMPARE(cosTexts(window), shown);
+        QCOMPARE(redCells(window), red);
+        QCOMPARE(cosTexts(window), shown);  // as typed, accents included
         // The answers stay out of sight: no widget of the window holds them.
         QVERIFY(!testing::ui(window).cadre1->isVisible());
         for (int i = 0; i < grid::kCellCount; ++i) {
@@ -291,6 +308,32 @@ void TestCheck::resultFitsEachText()
     window.resize(1800, 1040);
     QTRY_VERIFY(testing::ui(window).Label6->width() > bravoWidth);
     verifyResultPlaced(window);
+}
+
+// The label is taller than the room the design leaves under the grid: at every window size,
+// from a small laptop's to a wide screen's, with or without a title bar and a panel, it
+// shows whole, its border included.
+void TestCheck::resultStaysInsideTheWindow()
+{
+    FilledGrid grid({{150, QStringLiteral("w")}});
+    MainWindow& window = grid.window();
+    check(window);
+    QCOMPARE(testing::ui(window).Label6->text(), QStringLiteral("1 Erreur(s)"));
+    const QList<QSize> sizes = {{1024, 600}, {1024, 768}, {1280, 720}, {1366, 705}, {1366, 745}, {1440, 900},
+                                {1920, 1017}, {1920, 1080}, {2560, 1080}, {1280, 1024}};
+    for (const QSize& size : sizes) {
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        QLabel* result = testing::ui(window).Label6;
+        const QRect shown(result->mapTo(&window, QPoint(0, 0)), result->size());
+        const QString where = QStringLiteral("%1 x %2: the result lies at %3,%4 %5 x %6")
+                                  .arg(size.width()).arg(size.height()).arg(shown.x()).arg(shown.y())
+                                  .arg(shown.width()).arg(shown.height());
+        QVERIFY2(window.rect().contains(shown) && shown.bottom() < window.height() - 1, qPrintable(where));
+        verifyResultPlaced(window);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(where));
+    }
 }
 
 QTEST_MAIN(TestCheck)

@@ -15,20 +15,32 @@ namespace {
 
 const QString kLoadError = QStringLiteral(" Erreur d'affichage, vérifier votre grille.(Grille(n).grd).! ,.");
 
+// The entry of `list` shown in its one-line box, or -1 when it is empty.
+int entryShown(QListWidget* list)
+{
+    return list->count() ? list->indexAt(QPoint(2, 2)).row() : -1;
+}
+
 // The grid as opened for solving: black cells black with their "$", every other cell empty
-// and white, and cell 0 green with the focus unless it is black.
+// and white, and the first white cell green with the focus, its definitions in view.
 void verifyOpenedForSolving(MainWindow& window, const QStringList& answers)
 {
+    int firstWhite = -1;
     for (int i = 0; i < grid::kCellCount; ++i) {
         const bool black = i < answers.size() && answers.at(i) == grid::blackMarker();
         GridCell* cell = cosCell(window, i);
         QCOMPARE(cell->text(), black ? grid::blackMarker() : QString());
         QCOMPARE(cell->background() == grid::Background::Black, black);
+        if (!black && firstWhite < 0)
+            firstWhite = i;
     }
-    const bool firstBlack = !answers.isEmpty() && answers.first() == grid::blackMarker();
-    QCOMPARE(greenCells(window), firstBlack ? QList<int>{} : QList<int>{0});
+    QCOMPARE(greenCells(window), QList<int>{firstWhite});
     reactivate(window);
-    QTRY_COMPARE(focusedCell(window), firstBlack ? -1 : 0);
+    QTRY_COMPARE(focusedCell(window), firstWhite);
+    if (testing::ui(window).List1->count())
+        QCOMPARE(entryShown(testing::ui(window).List1), grid::rowOf(firstWhite));
+    if (testing::ui(window).List2->count())
+        QCOMPARE(entryShown(testing::ui(window).List2), grid::columnOf(firstWhite));
 }
 
 // Whether what the user sees in the middle of the grid area belongs to the solving grid.
@@ -74,6 +86,7 @@ private slots:
     void answerSpot_data();
     void answerSpot();
     void openingLeavesCreation();
+    void resumeMakesTheFirstWhiteCellCurrent();
 
 private:
     std::unique_ptr<UnexpectedModalGuard> m_guard;
@@ -229,7 +242,7 @@ void TestOpen::answerSpot_data()
     QTest::addColumn<bool>("reveals");
 
     QTest::newRow("no $ in 194 or 195") << "window_grid.grd" << false << false;
-    QTest::newRow("$ typed in 194") << "window_grid.grd" << true << true;
+    QTest::newRow("$ cannot be typed in 194") << "window_grid.grd" << true << false;
     QTest::newRow("black 195") << "window_black_last.grd" << false << true;
     QTest::newRow("black 194 and 195") << "window_black_first.grd" << false << true;
 }
@@ -293,6 +306,33 @@ void TestOpen::openingLeavesCreation()
     // What the author had typed waits for the next "Créer".
     QCOMPARE(testing::ui(window).Text1->toPlainText(), definitions);
     QCOMPARE(testing::ui(window).Label11->text(), program.path(QStringLiteral("Nouvelle.grd")));
+}
+
+// Taking up a grid that starts with a black cell: its first white cell is current, and the
+// file list points at the grid taken up, not at the grid shown before.
+void TestOpen::resumeMakesTheFirstWhiteCellCurrent()
+{
+    Program program({QStringLiteral("window_grid.grd=Grille1.grd"), QStringLiteral("window_black_first.grd=Grille3.grd")});
+    MainWindow& window = program.start();
+    openGrid(window, QStringLiteral("Grille3.grd"));
+    typeText(QStringLiteral("abc"));
+    ModalAnswerer question({answerYes()});
+    QTest::mouseClick(testing::ui(window).Cmd3, Qt::LeftButton);
+    QVERIFY(question.wait());
+    reactivate(window);
+    openGrid(window, QStringLiteral("Grille1.grd"));
+    QCOMPARE(testing::ui(window).File1->currentItem()->text(), QStringLiteral("Grille1.grd"));
+
+    QTest::mouseClick(testing::ui(window).Command3, Qt::LeftButton);
+
+    QCOMPARE(testing::ui(window).Label9->text(), QStringLiteral("Grille3.grd"));
+    QCOMPARE(cosCell(window, 1)->text(), QStringLiteral("A"));
+    QCOMPARE(cosCell(window, 3)->text(), QStringLiteral("C"));
+    QCOMPARE(greenCells(window), QList<int>{1});
+    QTRY_COMPARE(focusedCell(window), 1);
+    QCOMPARE(entryShown(testing::ui(window).List2), 1);
+    QCOMPARE(testing::ui(window).File1->currentItem()->text(), QStringLiteral("Grille3.grd"));
+    QVERIFY(testing::ui(window).File1->currentItem()->isSelected());
 }
 
 QTEST_MAIN(TestOpen)

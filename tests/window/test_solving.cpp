@@ -4,9 +4,14 @@
 #include "support/controls.h"
 #include "window_helpers.h"
 
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
+
+#include <cmath>
 
 using namespace testing;
 
@@ -25,6 +30,18 @@ struct OpenGrid
     MainWindow& window() { return program.window(); }
     Program program;
 };
+
+// The contrast ratio of two colours, 1 to 21, as readability guides measure it.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 void verifyDefinitionsOf(MainWindow& window, int index)
 {
@@ -51,8 +68,13 @@ private slots:
     void keyMovesTheFocus();
     void blackCells_data();
     void blackCells();
+    void clickOnABlackCellShowsTheFocusedCell_data();
+    void clickOnABlackCellShowsTheFocusedCell();
+    void blackCellShowsNoCaret();
     void keysThatTypeNothingStay_data();
     void keysThatTypeNothingStay();
+    void onlyLettersGoIntoACell_data();
+    void onlyLettersGoIntoACell();
     void editingKeysMove_data();
     void editingKeysMove();
     void clickMakesTheCellCurrent_data();
@@ -62,6 +84,7 @@ private slots:
     void menuShortcutsFromACell_data();
     void menuShortcutsFromACell();
     void composedCharacterTypesOnce();
+    void scrollArrowsShowOnTheLists();
 
 private:
     std::unique_ptr<UnexpectedModalGuard> m_guard;
@@ -193,7 +216,9 @@ void TestSolving::blackCells()
     setMode(window, mode);
 
     if (how == QLatin1String("tab")) {
-        QCOMPARE(QApplication::focusWidget(), testing::ui(window).File1);  // opening left it there
+        // Opening made cell 1 current: back to the file list, the cell before cell 0.
+        testing::ui(window).File1->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), testing::ui(window).File1);
         press(Qt::Key_Tab);
     } else {
         clickCell(window, from);
@@ -204,6 +229,66 @@ void TestSolving::blackCells()
     QCOMPARE(focusedCell(window), focus);
     QCOMPARE(greenCells(window), green < 0 ? QList<int>{} : QList<int>{green});
     QVERIFY(cosCell(window, focus)->isBlack() == (green < 0));
+    // The lists follow the focus over the jump, not the black cell the key moved onto.
+    verifyDefinitionsOf(window, focus);
+}
+
+void TestSolving::clickOnABlackCellShowsTheFocusedCell_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("focus");
+
+    QTest::newRow("across over 3 and 4") << kAcross << 3 << 5;
+    QTest::newRow("down over 33 and 47") << kDown << 33 << 61;
+    QTest::newRow("still: the black cell keeps it") << kStill << 33 << 33;
+}
+
+// A click on a black cell hands the focus on as the focus rule says; the lists show the
+// definitions of the cell that took it.
+void TestSolving::clickOnABlackCellShowsTheFocusedCell()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, clicked);
+    QFETCH(int, focus);
+    OpenGrid grid;
+    MainWindow& window = grid.window();
+    setMode(window, mode);
+    clickCell(window, 100);
+
+    clickCell(window, clicked);
+
+    QCOMPARE(focusedCell(window), focus);
+    QVERIFY(cosCell(window, clicked)->isBlack());
+    verifyDefinitionsOf(window, focus);
+}
+
+// A black cell with the focus is all black: no caret blinks in it, inverted white.
+void TestSolving::blackCellShowsNoCaret()
+{
+    OpenGrid grid;
+    MainWindow& window = grid.window();
+    setMode(window, kStill);
+    clickCell(window, 33);
+    QCOMPARE(focusedCell(window), 33);
+    GridCell* black = cosCell(window, 33);
+    QVERIFY(black->hasFocus());
+
+    // Over more than one blink of the caret.
+    QElapsedTimer clock;
+    clock.start();
+    int shots = 0;
+    while (clock.elapsed() < qMax(QApplication::cursorFlashTime(), 400)) {
+        const QImage shown = black->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                QVERIFY2(shown.pixelColor(x, y) == Qt::black,
+                         qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(shown.pixelColor(x, y).name())));
+        }
+        ++shots;
+        QTest::qWait(50);
+    }
+    QVERIFY(shots > 4);
 }
 
 void TestSolving::keysThatTypeNothingStay_data()
@@ -239,6 +324,52 @@ void TestSolving::keysThatTypeNothingStay()
     press(Qt::Key_unknown, QStringLiteral("ê"));
     QCOMPARE(cosCell(window, 20)->text(), QStringLiteral("Ê"));
     QCOMPARE(focusedCell(window), 21);
+}
+
+void TestSolving::onlyLettersGoIntoACell_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("shown");  // in the cell afterwards
+    QTest::addColumn<bool>("movesOn");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("a letter") << int(Qt::Key_E) << "e" << none << "E" << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << " " << none << "" << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << "7" << none << "" << true;
+    QTest::newRow("keypad digit") << int(Qt::Key_3) << "3" << int(Qt::KeypadModifier) << "" << true;
+    QTest::newRow("comma") << int(Qt::Key_Comma) << "," << none << "" << true;
+    QTest::newRow("apostrophe") << int(Qt::Key_Apostrophe) << "'" << none << "" << true;
+    QTest::newRow("hyphen") << int(Qt::Key_Minus) << "-" << none << "" << true;
+    QTest::newRow("$") << int(Qt::Key_Dollar) << "$" << int(Qt::ShiftModifier) << "" << true;
+    QTest::newRow("ß, no one-letter capital") << int(Qt::Key_ssharp) << "ß" << none << "" << true;
+    QTest::newRow("Alt+E") << int(Qt::Key_E) << "e" << int(Qt::AltModifier) << "" << false;
+    QTest::newRow("Alt+Shift+E") << int(Qt::Key_E) << "E" << int(Qt::AltModifier | Qt::ShiftModifier) << "" << false;
+    QTest::newRow("Meta+E") << int(Qt::Key_E) << "e" << int(Qt::MetaModifier) << "" << false;
+    QTest::newRow("Ctrl+Alt+E") << int(Qt::Key_E) << "e" << int(Qt::ControlModifier | Qt::AltModifier) << "" << false;
+}
+
+// A solving cell takes letters only; other printable keys still move the focus on, and
+// combinations with Ctrl, Alt or Meta are commands, not letters.
+void TestSolving::onlyLettersGoIntoACell()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(QString, shown);
+    QFETCH(bool, movesOn);
+    OpenGrid grid;
+    MainWindow& window = grid.window();
+    clickCell(window, 20);
+
+    // Pressed only: Alt's release would hand the menu bar the keyboard.
+    QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key(key), text,
+                        Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(cosCell(window, 20)->text(), shown);
+    QCOMPARE(focusedCell(window), movesOn ? 21 : 20);
+    QCOMPARE(greenCells(window), QList<int>{movesOn ? 21 : 20});
 }
 
 void TestSolving::editingKeysMove_data()
@@ -415,6 +546,51 @@ void TestSolving::composedCharacterTypesOnce()
     QCOMPARE(cosCell(window, 20)->text(), QStringLiteral("Ê"));
     QCOMPARE(focusedCell(window), 21);
     QCOMPARE(greenCells(window), QList<int>{21});
+}
+
+// The definition lists' scroll arrows stand out from their buttons: the lists' yellow
+// would hardly show on them.
+void TestSolving::scrollArrowsShowOnTheLists()
+{
+    Program program({kGrid});
+    MainWindow& window = program.start();
+    for (QListWidget* list : {testing::ui(window).List1, testing::ui(window).List2}) {
+        QScrollBar* bar = list->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        option.subControls = QStyle::SC_All;
+        const QImage shown = bar->grab().toImage();
+        for (QStyle::SubControl arrow : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+            QRect button = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar);
+            QVERIFY(!button.isEmpty());
+            // Its middle, clear of its border: the button's own colour, then the pixel that
+            // stands out most from it.
+            button.adjust(button.width() / 4, button.height() / 4, -button.width() / 4, -button.height() / 4);
+            QHash<QRgb, int> counts;
+            for (int y = button.top(); y <= button.bottom(); ++y) {
+                for (int x = button.left(); x <= button.right(); ++x)
+                    ++counts[shown.pixel(x, y)];
+            }
+            QRgb face = counts.constBegin().key();
+            for (auto i = counts.constBegin(); i != counts.constEnd(); ++i) {
+                if (i.value() > counts.value(face))
+                    face = i.key();
+            }
+            double best = 1.0;
+            for (auto i = counts.constBegin(); i != counts.constEnd(); ++i)
+                best = std::max(best, contrast(QColor(face), QColor(i.key())));
+            QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: arrow contrast %2 on %3")
+                                                 .arg(list->objectName()).arg(best).arg(QColor(face).name())));
+        }
+    }
 }
 
 QTEST_MAIN(TestSolving)

@@ -7,6 +7,7 @@
 #include "window/widgets.h"
 
 #include <QGroupBox>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -62,6 +63,8 @@ private slots:
     void helpMenuF1OpensTheHighlightedTopic_data();
     void helpMenuF1OpensTheHighlightedTopic();
     void missingHelpFileIsReported();
+    void escapeClosesTheHelp();
+    void startsMaximisedAndRestoresOnTheScreen();
 
 private:
     std::unique_ptr<UnexpectedModalGuard> m_guard;
@@ -347,6 +350,52 @@ void TestStartup::missingHelpFileIsReported()
     QVERIFY(key.wait());
     QCOMPARE(key.at(0).title, QStringLiteral("Cruciverbe"));
     QVERIFY(window.isVisible());
+}
+
+// Without a window manager the help window has no title bar to close it with.
+void TestStartup::escapeClosesTheHelp()
+{
+    Program program({QStringLiteral("window_grid.grd")});
+    MainWindow& window = program.start();
+    QTest::mouseClick(testing::ui(window).Command4, Qt::LeftButton);
+    HelpWindow* help = window.helpWindow();
+    QVERIFY(help && QTest::qWaitForWindowExposed(help));
+    // Given the keyboard as a window manager would.
+    help->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+
+    press(Qt::Key_Escape);
+
+    QTRY_VERIFY(!help->isVisible());
+    // And it opens again at the next call.
+    reactivate(window);
+    QTest::mouseClick(testing::ui(window).Command4, Qt::LeftButton);
+    QTRY_VERIFY(help->isVisible());
+}
+
+// The window starts maximised. A window manager puts it back at the place it was shown at:
+// inside the screen, with room above it for a title bar. Without a window manager (as here)
+// nobody maximises it, and it fills the screen itself.
+void TestStartup::startsMaximisedAndRestoresOnTheScreen()
+{
+    Program program({QStringLiteral("window_grid.grd")});
+    MainWindow window(program.dir());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+
+    window.showAtStart();
+
+    QVERIFY(window.isMaximized());
+    const QRect restored = window.normalGeometry();
+    QVERIFY2(restored.top() - screen.top() >= 40 && screen.contains(restored) && restored.size() != screen.size(),
+             qPrintable(QStringLiteral("restored at %1,%2 %3 x %4").arg(restored.x()).arg(restored.y())
+                            .arg(restored.width()).arg(restored.height())));
+    QVERIFY(qAbs(restored.center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(restored.center().y() - screen.center().y()) <= 1);
+    // Room for the whole design at its own size.
+    QVERIFY(restored.width() >= 9465 / 15 && restored.height() >= 6090 / 15);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.geometry(), screen);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 QTEST_MAIN(TestStartup)

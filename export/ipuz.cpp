@@ -1,0 +1,125 @@
+#include "export/ipuz.h"
+
+#include "export/definitions.h"
+#include "grid/grid_file.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace exporting {
+
+using grid::CellIndex;
+
+namespace {
+
+const QString kBlock = QStringLiteral("#");
+
+// ipuz places a cell as [column, row], counted from 1.
+QJsonArray place(CellIndex index)
+{
+    return QJsonArray{grid::columnOf(index) + 1, grid::rowOf(index) + 1};
+}
+
+// 14 rows of 14 values, `value(i)` for the white cell i and a block for a black one.
+template <typename Value>
+QJsonArray rowsOf(const grid::Puzzle& puzzle, Value value)
+{
+    QJsonArray rows;
+    for (int row = 0; row < grid::kRows; ++row) {
+        QJsonArray cells;
+        for (int column = 0; column < grid::kColumns; ++column) {
+            const CellIndex i = grid::indexAt(row, column);
+            cells.append(puzzle.isBlack(i) ? QJsonValue(kBlock) : value(i));
+        }
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// The clues of one row or column.
+void appendClues(QJsonArray& clues, const QList<Word>& words, const QStringList& definitions,
+                 const QList<int>& numbers)
+{
+    if (words.isEmpty() || definitions.isEmpty())
+        return;
+    if (words.size() == definitions.size()) {
+        for (int k = 0; k < words.size(); ++k) {
+            QJsonArray cells;
+            const QList<CellIndex> indices = words.at(k).cells();
+            for (CellIndex i : indices)
+                cells.append(place(i));
+            clues.append(QJsonObject{{QStringLiteral("number"), numbers.at(words.at(k).first)},
+                                     {QStringLiteral("clue"), definitions.at(k)},
+                                     {QStringLiteral("cells"), cells}});
+        }
+        return;
+    }
+    // Which definition goes with which word is not known: the line stays whole.
+    clues.append(QJsonObject{{QStringLiteral("number"), numbers.at(words.first().first)},
+                             {QStringLiteral("clue"), definitions.join(QStringLiteral(" – "))}});
+}
+
+// The author between braces in "Niveau : 2 / 10 {Dupont}", unless the braces still hold the
+// word the editor's starting text puts there.
+QString authorOf(const QString& level)
+{
+    static const QRegularExpression braces(QStringLiteral("\\{([^}]*)\\}"));
+    const QString author = braces.match(level).captured(1).trimmed();
+    return author == QStringLiteral("Auteur") ? QString() : author;
+}
+
+}  // namespace
+
+QByteArray ipuzBytes(const grid::Puzzle& puzzle, const QStringList& letters, const QString& title)
+{
+    const QList<int> numbers = wordNumbers(puzzle);
+    QJsonArray across;
+    QJsonArray down;
+    for (int line = 0; line < grid::kRows; ++line) {
+        appendClues(across, rowWords(puzzle, line), rowDefinitions(puzzle, line), numbers);
+        appendClues(down, columnWords(puzzle, line), columnDefinitions(puzzle, line), numbers);
+    }
+
+    QJsonObject ipuz{
+        {QStringLiteral("version"), QStringLiteral("http://ipuz.org/v2")},
+        {QStringLiteral("kind"), QJsonArray{QStringLiteral("http://ipuz.org/crossword#1")}},
+        {QStringLiteral("title"), title},
+        {QStringLiteral("origin"), QStringLiteral("Cruciverbe")},
+        {QStringLiteral("difficulty"), puzzle.level},
+        {QStringLiteral("notes"), puzzle.level},
+        {QStringLiteral("dimensions"),
+         QJsonObject{{QStringLiteral("width"), grid::kColumns}, {QStringLiteral("height"), grid::kRows}}},
+        {QStringLiteral("puzzle"), rowsOf(puzzle, [&](CellIndex i) { return QJsonValue(numbers.at(i)); })},
+        {QStringLiteral("solution"),
+         rowsOf(puzzle, [&](CellIndex i) { return QJsonValue(puzzle.answers.value(i).trimmed()); })},
+        {QStringLiteral("clues"), QJsonObject{{QStringLiteral("Across"), across}, {QStringLiteral("Down"), down}}},
+        // ipuz has no field for the language: this namespaced extension carries it, and
+        // readers that do not know it pass over it.
+        {QStringLiteral("org.libipuz:locale"), QStringLiteral("fr")},
+    };
+    const QString author = authorOf(puzzle.level);
+    if (!author.isEmpty())
+        ipuz.insert(QStringLiteral("author"), author);
+
+    const auto typed = [&](CellIndex i) {
+        const QString letter = letters.value(i).trimmed();
+        return letter == grid::blackMarker() ? QString() : letter;
+    };
+    bool anyTyped = false;
+    for (CellIndex i = 0; i < grid::kCellCount && !anyTyped; ++i)
+        anyTyped = !puzzle.isBlack(i) && !typed(i).isEmpty();
+    if (anyTyped)
+        ipuz.insert(QStringLiteral("saved"), rowsOf(puzzle, [&](CellIndex i) { return QJsonValue(typed(i)); }));
+
+    return QJsonDocument(ipuz).toJson(QJsonDocument::Indented);
+}
+
+grid::FileError saveIpuz(const QString& path, const grid::Puzzle& puzzle, const QStringList& letters,
+                         const QString& title)
+{
+    return grid::saveFileAtomically(path, ipuzBytes(puzzle, letters, title));
+}
+
+}  // namespace exporting

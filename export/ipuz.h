@@ -1,0 +1,24 @@
+// The grid as an ipuz crossword (JSON), for other crossword programs.
+#pragma once
+
+#include "grid/file_error.h"
+#include "grid/puzzle.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace exporting {
+
+// An ipuz 2 crossword of 14 x 14: blocks, numbered cells, the solution, the solver's
+// `letters` (196 texts) as "saved" when any is filled in, the level line as difficulty and
+// notes, and the definitions as clues. A row or column whose definitions match its words one
+// to one gets one clue per word; any other gets one clue for the whole line, under the number
+// of its first word. UTF-8.
+QByteArray ipuzBytes(const grid::Puzzle& puzzle, const QStringList& letters, const QString& title);
+
+// Writes the ipuz file to `path` as a whole or not at all.
+grid::FileError saveIpuz(const QString& path, const grid::Puzzle& puzzle, const QStringList& letters,
+                         const QString& title);
+
+}  // namespace exporting

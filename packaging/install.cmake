@@ -73,7 +73,7 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "keyboard: the cursor moves on by itself over the black squares. A full grid is\n"
     "checked against its answers, wrong letters showing in red; a grid in progress\n"
     "is saved for each user and taken up again later. Authors can create new grids.\n"
-    "Five sample grids are included. The program speaks French.")
+    "Sample grids come with it. The program speaks French.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The install then runs with the final prefix (and DESTDIR), which the menu entry records.
 set(CPACK_SET_DESTDIR ON)

@@ -10,7 +10,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
 
-from grids import Typist, answers, blacks, expect_grid, has_letter  # noqa: E402
+from grids import Typist, answers, blacks, expect_grid, has_letter, look  # noqa: E402
 from screen import COMMAND3, FILE1, Layout, list_entries  # noqa: E402
 from session import SKIP, Failure, Session, die_with_parent, expect, expect_bytes, read_bytes  # noqa: E402
 
@@ -140,6 +140,13 @@ class InstalledSession(Session):
             time.sleep(0.1)
 
 
+def wait_for_black_cells(session, what, black):
+    """Waits for the solving grid with black cells at `black` and nowhere else; which cell is
+    current is the solving rules' business, not the install's."""
+    return session.wait_for_grid(what, lambda shot, cells: all(
+        (look(shot, cells, i)[0] == "black") == (i in black) for i in range(196)))
+
+
 def save_progress(session, memots):
     """Starts the program, opens the first grid of its file list (the first shipped grid, found
     only if the program found its data), types three letters and saves with Ctrl+E and Oui.
@@ -153,15 +160,14 @@ def save_progress(session, memots):
     session.wait_for("the installed grids in the file list", lambda s: list_entries(s, file1))
     # Start-up makes the first grid the file list's current entry and gives the list the keyboard.
     session.key("Return")
-    # Opening makes the first white cell current, even when the grid starts with a black one.
-    first_white = next(i for i in range(196) if solution[i] != "$")
-    shot, cells = expect_grid(session, "Grille01.grd", blacks(solution), green={first_white})
+    black = blacks(solution)
+    shot, cells = wait_for_black_cells(session, "Grille01.grd", black)
 
     session.step = "type three letters from the first white cell"
     typist = Typist(session, solution)
     start = typist.next_white(0)
     session.click(cells.centre(start))
-    expect_grid(session, "cell %d current" % start, blacks(solution), green={start})
+    expect_grid(session, "cell %d current" % start, black, green={start})
     typist.type_from(start, "mOt")
     typed = [i for i in range(196) if typist.cells[i] not in ("", "$")]
     session.wait_for_grid("the typed letters", lambda s, c: all(has_letter(s, c, i) for i in typed))
@@ -186,9 +192,7 @@ def resume_progress(session, typist):
     session.step = "take the grid up with the button 'Grille en cours'"
     session.click(layout.centre(*COMMAND3))
     solution = typist.solution
-    first_white = next(i for i in range(196) if solution[i] != "$")
-    shot, cells = expect_grid(session, "the saved grid, its first white cell current", blacks(solution),
-                              green={first_white})
+    shot, cells = wait_for_black_cells(session, "the saved grid", blacks(solution))
     lettered = {i for i in range(196) if solution[i] != "$" and has_letter(shot, cells, i)}
     typed = {i for i in range(196) if typist.cells[i] not in ("", "$")}
     expect(lettered == typed, "letters show in cells %s, typed were %s" % (sorted(lettered), sorted(typed)))

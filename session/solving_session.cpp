@@ -128,6 +128,7 @@ void SolvingSession::clearDefinitions()
 void SolvingSession::showPuzzle(const grid::PuzzleRead& read)
 {
     const grid::Puzzle& puzzle = read.puzzle;
+    m_puzzle = puzzle;
     for (CellIndex i = 0; i < puzzle.answers.size() && i < grid::kCellCount; ++i)
         setTextMarkingBlack(i, puzzle.answers.at(i));
     m_across = puzzle.across;

@@ -20,6 +20,9 @@ public:
     QString fileName() const { return m_fileName; }
     void setSource(const QString& path, const QString& fileName);
 
+    // The grid being solved as its file was last read (answers included), for print and export.
+    const grid::Puzzle& puzzle() const { return m_puzzle; }
+
     // The definitions shown: as read, up to 15 row lines and 14 column lines, and the level.
     const QStringList& across() const { return m_across; }
     const QStringList& down() const { return m_down; }
@@ -87,6 +90,7 @@ private:
 
     QString m_path;
     QString m_fileName;
+    grid::Puzzle m_puzzle;
     QStringList m_across;
     QStringList m_down;
     QString m_level;

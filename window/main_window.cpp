@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -246,6 +247,16 @@ void MainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(texts::menuFile());
     file->setObjectName(QStringLiteral("MnuFichier"));
+    ui.MnuImprimer = file->addAction(texts::menuPrint());
+    ui.MnuImprimer->setObjectName(QStringLiteral("MnuImprimer"));
+    ui.MnuImprimer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    ui.MnuExportPdf = file->addAction(texts::menuExportPdf());
+    ui.MnuExportPdf->setObjectName(QStringLiteral("MnuExportPdf"));
+    ui.MnuExportIpuz = file->addAction(texts::menuExportIpuz());
+    ui.MnuExportIpuz->setObjectName(QStringLiteral("MnuExportIpuz"));
+    for (QAction* action : {ui.MnuImprimer, ui.MnuExportPdf, ui.MnuExportIpuz})
+        action->setEnabled(false);  // until a grid is shown
+    file->addSeparator();
     ui.MnuQuitter = file->addAction(texts::menuQuit());
     ui.MnuQuitter->setObjectName(QStringLiteral("MnuQuitter"));
     ui.MnuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -304,6 +315,13 @@ void MainWindow::wireEvents()
     onClick({ui.Command6, ui.Command8, ui.PictH, ui.PictV}, modeSlot);
 
     connect(ui.MnuQuitter, &QAction::triggered, this, quitSlot);
+    connect(ui.MnuImprimer, &QAction::triggered, this, [this] {
+        if (!m_printer)
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printGrid(this, exportSource(), m_printer.get());
+    });
+    connect(ui.MnuExportPdf, &QAction::triggered, this, [this] { exportPdf(this, exportSource()); });
+    connect(ui.MnuExportIpuz, &QAction::triggered, this, [this] { exportIpuz(this, exportSource()); });
     connect(ui.MnuControl, &QAction::triggered, this, checkSlot);
     // The menu entry runs the same save as the button, as its caption promises.
     connect(ui.MnuEnregistre, &QAction::triggered, this, saveSlot);
@@ -386,6 +404,8 @@ void MainWindow::showDesk()
     ui.Command1->setEnabled(!desk.checkLocked);
     ui.Command3->setEnabled(!desk.checkLocked);
     ui.MnuControl->setEnabled(!desk.checkLocked);
+    for (QAction* action : {ui.MnuImprimer, ui.MnuExportPdf, ui.MnuExportIpuz})
+        action->setEnabled(desk.solvingGrid);
     ui.Label6->raise();
 }
 
@@ -449,6 +469,20 @@ void MainWindow::save()
         return;
     refreshFileList();
     selectListedFile(written.fileName());
+}
+
+ExportSource MainWindow::exportSource() const
+{
+    const session::SolvingSession& solving = m_game.solving();
+    ExportSource source;
+    source.puzzle = solving.puzzle();
+    // The solver's own letters: the "$" of black cells is no letter of his.
+    for (int i = 0; i < grid::kCellCount; ++i)
+        source.letters.append(solving.isBlack(i) ? QString() : solving.text(i));
+    const QFileInfo file(solving.path());
+    source.fileName = solving.fileName().isEmpty() ? file.fileName() : solving.fileName();
+    source.directory = file.absolutePath();
+    return source;
 }
 
 void MainWindow::selectListedFile(const QString& fileName)

@@ -4,6 +4,7 @@
 
 #include "commands/context.h"
 #include "session/game.h"
+#include "window/export_actions.h"
 #include "window/window_user.h"
 
 #include <QMainWindow>
@@ -20,6 +21,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class ColumnLetters;
 class DirectoryList;
@@ -108,6 +110,9 @@ private:
         QLabel* Label11 = nullptr;
         SpotLabel* Cache = nullptr;  // objectName "Caché"
 
+        QAction* MnuImprimer = nullptr;
+        QAction* MnuExportPdf = nullptr;
+        QAction* MnuExportIpuz = nullptr;
         QAction* MnuQuitter = nullptr;
         QAction* MnuControl = nullptr;
         QAction* MnuEnregistre = nullptr;
@@ -142,6 +147,8 @@ private:
     void resume();
     void startCreating();
     void refreshFileList();
+    // The grid being solved, for print and export.
+    ExportSource exportSource() const;
     // Highlights `fileName` in File1 when it lists it.
     void selectListedFile(const QString& fileName);
     void quit();
@@ -159,4 +166,5 @@ private:
     GridView* m_cos = nullptr;
     GridView* m_cas = nullptr;
     HelpWindow* m_help = nullptr;
+    std::unique_ptr<QPrinter> m_printer;  // keeps the printer settings from one print to the next
 };

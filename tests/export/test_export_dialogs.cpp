@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTest>
 
 using testing::ModalAnswer;
@@ -147,6 +148,7 @@ private slots:
     void printOnAPdfPrinter();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
+    void menuEntriesExportTheGridShown();
 };
 
 void TestExportDialogs::exportPdf_data()
@@ -283,3 +285,46 @@ void TestExportDialogs::cancelWritesNothing()
 
 QTEST_MAIN(TestExportDialogs)
 #include "test_export_dialogs.moc"
+
+// The "Fichier" entries act on the grid being solved, as the window's models hold it: off
+// until a grid is shown, Ctrl+P winning over a focused cell, the letters typed so far saved.
+void TestExportDialogs::menuEntriesExportTheGridShown()
+{
+    Fixture fixture(0);
+    MainWindow& window = fixture.program.start();
+    const QStringList names{QStringLiteral("MnuImprimer"), QStringLiteral("MnuExportPdf"),
+                            QStringLiteral("MnuExportIpuz")};
+    for (const QString& name : names) {
+        QAction* entry = window.findChild<QAction*>(name);
+        QVERIFY2(entry, qPrintable(name));
+        QVERIFY2(!entry->isEnabled(), qPrintable(name));
+    }
+    QCOMPARE(window.findChild<QAction*>(names.at(0))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    testing::openGrid(window, kGrid);
+    for (const QString& name : names)
+        QVERIFY2(window.findChild<QAction*>(name)->isEnabled(), qPrintable(name));
+    const QStringList answers = fixture.source.puzzle.answers;
+    const int first = int(answers.indexOf(QRegularExpression(QStringLiteral("^[A-Z]$"))));
+    QVERIFY(first >= 0);
+    testing::typeText(answers.at(first).toLower());
+
+    Shown shown;
+    {
+        ModalAnswerer answerer({cancel(&shown)});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(answerer.wait());
+    }
+    QCOMPARE(shown.dialogs, QStringList{dialog(QStringLiteral("DlgOptionsImpression"), texts::printTitle())});
+
+    const QString path = fixture.program.path(QStringLiteral("depuis le menu.ipuz"));
+    ModalAnswerer answerer({saveAs(&shown, path)});
+    window.findChild<QAction*>(names.at(2))->trigger();
+    QVERIFY(answerer.wait());
+    const QJsonObject ipuz = QJsonDocument::fromJson(testing::readBytes(path)).object();
+    QCOMPARE(ipuz.value(QStringLiteral("title")).toString(), QStringLiteral("Grille01"));
+    const int row = first / grid::kColumns;
+    const int column = first % grid::kColumns;
+    QCOMPARE(ipuz.value(QStringLiteral("saved"))[row][column].toString(), answers.at(first));
+    QCOMPARE(ipuz.value(QStringLiteral("solution"))[row][column].toString(), answers.at(first));
+}

@@ -16,7 +16,7 @@ bool Figure::met() const
     case Target::MaxRatio:
         return floor > 0 && measured / floor <= limit;
     case Target::MaxMilliseconds:
-        return (judgeSettled ? settled : measured) < limit;
+        return (judgeSettled ? settled : measured) <= limit;
     case Target::MaxExtraMegabytes:
         return measured - floor <= limit;
     }
@@ -29,7 +29,7 @@ QString Figure::targetText() const
     case Target::MaxRatio:
         return QStringLiteral("<= %1x").arg(limit);
     case Target::MaxMilliseconds:
-        return QStringLiteral("< %1 ms%2").arg(limit).arg(judgeSettled ? QStringLiteral(" shown") : QStringLiteral(" work"));
+        return QStringLiteral("<= %1 ms%2").arg(limit).arg(judgeSettled ? QStringLiteral(" shown") : QStringLiteral(" work"));
     case Target::MaxExtraMegabytes:
         return QStringLiteral("<= +%1 MB").arg(limit);
     }

@@ -64,7 +64,7 @@ Scenario openScenario(MainWindow& window, const Directories& directories, PaintW
     s.measured = {drainEvents, [&window, name] { commands::openFromList(window.context(), window.context().programDirectory, name); }, repaintOf(paint, missed)};
     s.floor = readFile(QDir(directories.program).filePath(name), sink);
     s.rounds = rounds;
-    s.limitMilliseconds = 5;
+    s.limitMilliseconds = 1;
     s.verify = [&window, grid, sink, missed]() -> QString {
         if (sink->bytes != grid.bytes)
             return QStringLiteral("the floor did not read the grid file");
@@ -103,7 +103,7 @@ Scenario checkScenario(MainWindow& window, const Directories& directories, Paint
     s.measured = {prepare, [&window] { commands::check(window.context()); }, repaintOf(paint, missed)};
     s.floor = readFile(QDir(directories.program).filePath(name), sink);
     s.rounds = rounds;
-    s.limitMilliseconds = 5;
+    s.limitMilliseconds = 0.5;
     s.verify = [&window, missed]() -> QString {
         if (testing::ui(window).Label6->text() != texts::checkBravo())
             return QStringLiteral("the check said \"%1\"").arg(testing::ui(window).Label6->text());

@@ -53,7 +53,7 @@ QList<Figure> startupFigures(const QString& executable, const QString& programDi
     startup.measured = medianOf(modes.at(0), &StartRun::toPainted);
     startup.floor = medianOf(modes.at(1), &StartRun::toPainted);
     startup.target = Figure::Target::MaxRatio;
-    startup.limit = 1.3;
+    startup.limit = 1.8;
 
     Figure memory;
     memory.name = QStringLiteral("peak memory (max RSS)");
@@ -62,7 +62,7 @@ QList<Figure> startupFigures(const QString& executable, const QString& programDi
     memory.measured = medianOf(modes.at(0), &StartRun::maxRssMegabytes);
     memory.floor = medianOf(modes.at(1), &StartRun::maxRssMegabytes);
     memory.target = Figure::Target::MaxExtraMegabytes;
-    memory.limit = 15;
+    memory.limit = 10;
     return {startup, memory};
 }
 

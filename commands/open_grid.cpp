@@ -81,9 +81,12 @@ void openFromList(Context& context, const QString& directory, const QString& fil
 
 void revealAnswers(Context& context)
 {
-    const session::SolvingSession& solving = context.game.solving();
-    if (solving.text(195) == grid::blackMarker() || solving.text(194) == grid::blackMarker())
+    session::SolvingSession& solving = context.game.solving();
+    if (solving.text(195) == grid::blackMarker() || solving.text(194) == grid::blackMarker()) {
+        // The answers shown are one step of the history: the solver can take them back.
+        session::SolvingSession::RecordedChange change(solving);
         loadGridFile(context);
+    }
 }
 
 void hideCover(Context& context)

@@ -27,11 +27,16 @@ void SolvingSession::nextDirection()
 
 void SolvingSession::textEdited(CellIndex index, const QString& text)
 {
+    // The view reports back every text the board set: only a real edit makes a step.
+    if (text.toUpper() == this->text(index))
+        return;
+    RecordedChange change(*this, index);
     setUpperText(index, text);
 }
 
 void SolvingSession::typed(CellIndex index, const QString& characters, bool canInsert)
 {
+    RecordedChange change(*this, index);
     // The key rule runs for every printable key; only a letter goes into the cell.
     editingKeyPressed(index);
     const QString letter = grid::cellTextForKey(characters, grid::CellEntry::Letters);
@@ -50,6 +55,9 @@ void SolvingSession::editingKeyPressed(CellIndex index)
 
 void SolvingSession::clicked(CellIndex index)
 {
+    // The focus came to the clicked cell before the click: the green mark still shows
+    // where the user was.
+    RecordedChange change(*this, currentCell().value_or(index));
     clearGreen();
     setText(index, QString());
     if (!isBlack(index))
@@ -112,6 +120,10 @@ void SolvingSession::clearGrid()
 {
     clearAll();
     clearDefinitions();
+    if (m_changeDepth == 0 && (canUndo() || canRedo())) {
+        m_history.clear();
+        emit historyChanged();
+    }
 }
 
 void SolvingSession::clearDefinitions()
@@ -207,6 +219,106 @@ void SolvingSession::hideResult()
         return;
     m_result.reset();
     emit resultChanged();
+}
+
+std::optional<CellIndex> SolvingSession::currentCell() const
+{
+    const std::optional<CellIndex> focus = focusCell();
+    if (focus && background(*focus) == Background::Green)
+        return focus;
+    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+        if (background(i) == Background::Green)
+            return i;
+    }
+    return focus;
+}
+
+void SolvingSession::makeCurrent(CellIndex index)
+{
+    clearGreen();
+    giveFocus(index);
+    if (isWhite(index))
+        setBackground(index, Background::Green);
+    selectDefinitions(index);
+}
+
+void SolvingSession::makeRowCurrent(int row)
+{
+    if (row < 0 || row >= grid::kRows)
+        return;
+    for (int column = 0; column < grid::kColumns; ++column) {
+        if (!isBlack(grid::indexAt(row, column))) {
+            makeCurrent(grid::indexAt(row, column));
+            return;
+        }
+    }
+}
+
+void SolvingSession::makeColumnCurrent(int column)
+{
+    if (column < 0 || column >= grid::kColumns)
+        return;
+    for (int row = 0; row < grid::kRows; ++row) {
+        if (!isBlack(grid::indexAt(row, column))) {
+            makeCurrent(grid::indexAt(row, column));
+            return;
+        }
+    }
+}
+
+void SolvingSession::undo()
+{
+    if (const std::optional<HistoryStep> step = m_history.takeUndo()) {
+        apply(*step, false);
+        emit historyChanged();
+    }
+}
+
+void SolvingSession::redo()
+{
+    if (const std::optional<HistoryStep> step = m_history.takeRedo()) {
+        apply(*step, true);
+        emit historyChanged();
+    }
+}
+
+void SolvingSession::apply(const HistoryStep& step, bool forward)
+{
+    {
+        Batch batch(*this);
+        for (const CellEdit& edit : step.edits)
+            setText(edit.index, forward ? edit.after : edit.before);
+    }
+    if (const std::optional<CellIndex> current = forward ? step.currentAfter : step.currentBefore)
+        makeCurrent(*current);
+}
+
+SolvingSession::RecordedChange::RecordedChange(SolvingSession& session, std::optional<CellIndex> currentBefore)
+    : m_session(session)
+{
+    if (m_session.m_changeDepth++ > 0)
+        return;
+    m_session.m_textsBeforeChange = m_session.texts();
+    m_session.m_currentBeforeChange = currentBefore;
+}
+
+SolvingSession::RecordedChange::~RecordedChange()
+{
+    if (--m_session.m_changeDepth > 0)
+        return;
+    HistoryStep step;
+    step.edits = CellHistory::differences(m_session.m_textsBeforeChange, m_session.texts());
+    m_session.m_textsBeforeChange.clear();
+    // A black cell's "$" put back by a click is no letter of the solver's.
+    step.edits.removeIf([this](const CellEdit& edit) {
+        return edit.before.isEmpty() && edit.after == grid::blackMarker() && m_session.isBlack(edit.index);
+    });
+    if (step.edits.isEmpty())
+        return;
+    step.currentBefore = m_session.m_currentBeforeChange;
+    step.currentAfter = m_session.currentCell();
+    m_session.m_history.record(std::move(step));
+    emit m_session.historyChanged();
 }
 
 }  // namespace session

@@ -4,6 +4,7 @@
 
 #include "grid/puzzle.h"
 #include "session/cell_board.h"
+#include "session/cell_history.h"
 
 #include <optional>
 
@@ -49,8 +50,42 @@ public:
     void clicked(grid::CellIndex index) override;
     void focusGained(grid::CellIndex index) override;
 
+    // The current cell: the green one (the focus cell when it is green), else the focus cell.
+    std::optional<grid::CellIndex> currentCell() const;
+    // Makes the first cell of row `row` (0..13) or column `column` (0..13) that is not black
+    // current, as a click on its definition asks; nothing when the line is all black.
+    void makeRowCurrent(int row);
+    void makeColumnCurrent(int column);
+
+    // Taking back the solver's letters: each typed letter, each cell emptied by a click or
+    // edited in place, and each change the commands record is one step. The check's marks
+    // are no part of it.
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    // Puts back the texts from before the last step and the current cell where it was then.
+    void undo();
+    // Makes the last step undone again, the current cell where that step left it.
+    void redo();
+
+    // Records every text the board changes while it lives as one step (a command that
+    // rewrites the grid, such as showing its answers); the current cell before it is the
+    // one current now. Changes nest: the outermost one is the step.
+    class RecordedChange
+    {
+    public:
+        explicit RecordedChange(SolvingSession& session) : RecordedChange(session, session.currentCell()) {}
+        RecordedChange(SolvingSession& session, std::optional<grid::CellIndex> currentBefore);
+        ~RecordedChange();
+        RecordedChange(const RecordedChange&) = delete;
+        RecordedChange& operator=(const RecordedChange&) = delete;
+
+    private:
+        SolvingSession& m_session;
+    };
+
     // What the commands do to the grid.
-    // Every cell empty and white, no definitions.
+    // Every cell empty and white, no definitions. A new grid starts with no history (unless
+    // this is part of a recorded change).
     void clearGrid();
     // Empties the lists (the level line stays).
     void clearDefinitions();
@@ -80,6 +115,8 @@ signals:
     void definitionsSelected();
     void directionChanged();
     void resultChanged();
+    /// What can be undone or redone changed.
+    void historyChanged();
 
 private:
     // Gives `index` the focus (its focus rule runs at once) and turns it green when white.
@@ -87,6 +124,10 @@ private:
     // Selects the definitions of the cell that has the focus.
     void selectDefinitionsOfFocus();
     void selectDefinitions(grid::CellIndex index);
+    // The focus and the green mark on `index`, its definitions selected; no focus rule runs.
+    void makeCurrent(grid::CellIndex index);
+    // Sets the texts of a step's cells, before or after it, then its current cell.
+    void apply(const HistoryStep& step, bool forward);
 
     QString m_path;
     QString m_fileName;
@@ -100,6 +141,11 @@ private:
     std::optional<int> m_columnInView;
     grid::Direction m_direction = grid::Direction::Horizontal;
     std::optional<int> m_result;
+    CellHistory m_history;
+    // The change being recorded: the texts when it began, and how deep changes nest.
+    int m_changeDepth = 0;
+    QStringList m_textsBeforeChange;
+    std::optional<grid::CellIndex> m_currentBeforeChange;
 };
 
 }  // namespace session

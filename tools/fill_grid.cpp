@@ -1,5 +1,6 @@
 // cruciverbe_fill: fills a black-cell pattern with French words and writes the grid file,
-// or joins a filled grid file with definitions written by hand into the final file.
+// or joins a filled grid file with definitions written by hand into the final file. A command
+// line over the word engine of authoring/, which the creation mode calls as well.
 //
 // The shipped grids came from a preferred list of everyday words, the headwords of the
 // French-English dictionary and the words the French thesaurus gives ten times or more as
@@ -13,23 +14,28 @@
 //   cruciverbe_fill --blacks 32 --seed 27 --longest 9 --max-rank 1 --prefer prefer.txt
 //       --reject tools/rejected/1.txt --restarts 1000 --output g.grd
 //   cruciverbe_fill --finish g.grd --definitions Grille01.txt --output Grille01.grd
-#include "filler.h"
-#include "french_words.h"
-#include "pattern.h"
-#include "vocabulary.h"
+// Those seeds gave those grids with the filler of the time (commit 5dc2c2c); the engine has
+// since learnt to go for the hard corner of a grid first, so today they give other grids.
+#include "authoring/black_cells.h"
+#include "authoring/filler.h"
+#include "authoring/grid_check.h"
+#include "authoring/vocabulary.h"
+#include "authoring/word_list.h"
 
 #include "grid/grid_file.h"
+#include "grid/puzzle.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QHash>
 #include <QTextStream>
 
-#include <cstdio>
+#include <algorithm>
 #include <random>
 
 namespace {
+
+using authoring::Direction;
 
 QTextStream& out()
 {
@@ -43,94 +49,78 @@ int fail(const QString& message)
     return 1;
 }
 
-const QString kSeparator = QString(73, QLatin1Char('.'));
-
-QString rowTag(int row) { return QStringLiteral("H%1").arg(row + 1); }
-QString columnTag(int column) { return QString(QChar(u'A' + column)); }
-
-// The words of row or column `line` (runs of two letters or more), left to right or top down.
-QStringList wordsOfLine(const QStringList& cells, bool across, int line)
-{
-    QStringList words;
-    QString run;
-    for (int offset = 0; offset <= fill::kSize; ++offset) {
-        const QString cell = offset == fill::kSize ? grid::blackMarker()
-            : cells.at(across ? line * fill::kSize + offset : offset * fill::kSize + line);
-        if (cell == grid::blackMarker()) {
-            if (run.size() >= 2)
-                words.append(run);
-            run.clear();
-        } else {
-            run += cell;
-        }
-    }
-    return words;
-}
-
 // The definitions text of a grid still to be defined: tags only, and a level line to fill.
 QString emptyDefinitions()
 {
     QStringList lines;
-    for (int row = 0; row < fill::kSize; ++row)
-        lines.append(rowTag(row) + QStringLiteral("..."));
-    lines.append(kSeparator);
-    for (int column = 0; column < fill::kSize; ++column)
-        lines.append(columnTag(column) + QStringLiteral("..."));
+    for (int row = 0; row < grid::kRows; ++row)
+        lines.append(grid::rowTag(row) + QStringLiteral("..."));
+    lines.append(grid::separatorLine());
+    for (int column = 0; column < grid::kColumns; ++column)
+        lines.append(grid::columnTag(column) + QStringLiteral("..."));
     lines.append(QStringLiteral("Niveau :    / 10 {Cruciverbe}"));
     return lines.join(QLatin1Char('\n'));
 }
 
-// What is wrong with `definitions` for the grid `cells`, one line per fault.
+// What is wrong with `definitions` for the grid `cells`, one line per fault: the layout of the
+// file first (30 lines, tags, no comma), then what the author's check finds.
 QStringList definitionFaults(const QStringList& cells, const QString& definitions)
 {
     QStringList faults;
     const QStringList lines = definitions.split(QLatin1Char('\n'));
     if (lines.size() != 30)
         return {QStringLiteral("%1 lignes au lieu de 30").arg(lines.size())};
-    if (lines.at(14) != kSeparator)
+    if (lines.at(14) != grid::separatorLine())
         faults.append(QStringLiteral("la ligne 15 doit compter 73 points"));
     for (int i = 0; i < 28; ++i) {
         const bool across = i < 14;
         const int line = across ? i : i - 14;
         const QString text = lines.at(across ? i : i + 1);
-        const QString tag = (across ? rowTag(line) : columnTag(line)) + QStringLiteral("...");
-        if (!text.startsWith(tag)) {
+        const QString tag = (across ? grid::rowTag(line) : grid::columnTag(line)) + QStringLiteral("...");
+        if (!text.startsWith(tag))
             faults.append(QStringLiteral("« %1 » ne commence pas par %2").arg(text, tag));
-            continue;
-        }
-        if (text.contains(QLatin1Char(',')))
+        else if (text.contains(QLatin1Char(',')))
             faults.append(QStringLiteral("virgule en %1").arg(tag));
-        const int given = int(text.mid(tag.size() - 3).split(QStringLiteral("..."), Qt::SkipEmptyParts).size());
-        const QStringList lineWords = wordsOfLine(cells, across, line);
-        if (given != lineWords.size())
-            faults.append(QStringLiteral("%1 : %2 définition(s) pour %3 mot(s) (%4)")
-                              .arg(tag).arg(given).arg(lineWords.size()).arg(lineWords.join(QLatin1Char(' '))));
     }
+    for (const authoring::Finding& finding : authoring::checkDefinitions(cells, definitions))
+        faults.append(finding.message);
     return faults;
 }
 
 // Prints the grid and its words, each word followed by its rank when it is not 0.
-void printGrid(const QStringList& cells, const QHash<QString, int>& rankOf)
+void printGrid(const QStringList& cells, const authoring::WordList& list)
 {
-    for (int row = 0; row < fill::kSize; ++row) {
+    for (int row = 0; row < grid::kRows; ++row) {
         QString line;
-        for (int column = 0; column < fill::kSize; ++column) {
-            const QString cell = cells.at(row * fill::kSize + column);
+        for (int column = 0; column < grid::kColumns; ++column) {
+            const QString cell = cells.at(grid::indexAt(row, column));
             line += (cell == grid::blackMarker() ? QStringLiteral("#") : cell) + QLatin1Char(' ');
         }
         out() << line.trimmed() << '\n';
     }
-    for (int i = 0; i < 28; ++i) {
-        const bool across = i < 14;
-        const int line = across ? i : i - 14;
-        QStringList lineWords = wordsOfLine(cells, across, line);
-        for (QString& word : lineWords) {
-            const int rank = rankOf.value(word);
-            if (rank > 0)
-                word += QStringLiteral("(%1)").arg(rank);
+    QStringList lineWords;
+    int lineOf = -1;
+    Direction directionOf = Direction::Horizontal;
+    auto flush = [&] {
+        if (lineOf >= 0)
+            out() << (directionOf == Direction::Horizontal ? grid::rowTag(lineOf) : grid::columnTag(lineOf)) << "... "
+                  << lineWords.join(QStringLiteral(" / ")) << '\n';
+        lineWords.clear();
+    };
+    for (const authoring::Slot& slot : authoring::slotsOf(cells)) {
+        const int line = slot.direction == Direction::Horizontal ? grid::rowOf(slot.first()) : grid::columnOf(slot.first());
+        if (line != lineOf || slot.direction != directionOf) {
+            flush();
+            lineOf = line;
+            directionOf = slot.direction;
         }
-        out() << (across ? rowTag(line) : columnTag(line)) << "... " << lineWords.join(QStringLiteral(" / ")) << '\n';
+        QString word = QString::fromStdString(authoring::patternOf(cells, slot));
+        const int rank = list.rankOf(word).value_or(0);
+        if (rank > 0)
+            word += QStringLiteral("(%1)").arg(rank);
+        lineWords.append(word);
     }
+    flush();
     out().flush();
 }
 
@@ -177,9 +167,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Graine du hasard (1)."),
         QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption restartsOption(QStringLiteral("restarts"),
-        QStringLiteral("Nombre maximal de départs (200)."), QStringLiteral("n"), QStringLiteral("200"));
+        QStringLiteral("Nombre maximal de départs (1000)."), QStringLiteral("n"), QStringLiteral("1000"));
     const QCommandLineOption nodesOption(QStringLiteral("nodes"),
-        QStringLiteral("Mots essayés par départ (5000)."), QStringLiteral("n"), QStringLiteral("5000"));
+        QStringLiteral("Mots essayés au premier départ, 10 % de plus à chaque suivant (300)."), QStringLiteral("n"),
+        QStringLiteral("300"));
     const QCommandLineOption timeOption(QStringLiteral("time-limit"),
         QStringLiteral("Durée maximale en secondes (60)."), QStringLiteral("s"), QStringLiteral("60"));
     const QCommandLineOption maxRankOption(QStringLiteral("max-rank"),
@@ -190,6 +181,10 @@ int main(int argc, char* argv[])
         QStringLiteral("Liste de mots à ne jamais employer (option répétable)."), QStringLiteral("fichier"));
     const QCommandLineOption preferOption(QStringLiteral("prefer"),
         QStringLiteral("Liste de mots courants à placer en premier."), QStringLiteral("fichier"));
+    const QCommandLineOption listOption(QStringLiteral("list"),
+        QStringLiteral("Liste de mots faite à la construction (mots-francais.dat), au lieu de --words et "
+                       "--dictionary."),
+        QStringLiteral("fichier"));
     const QCommandLineOption wordsOption(QStringLiteral("words"), QStringLiteral("Liste de mots (/usr/share/dict/french)."),
         QStringLiteral("fichier"), QStringLiteral("/usr/share/dict/french"));
     const QCommandLineOption dictionaryOption(QStringLiteral("dictionary"),
@@ -203,8 +198,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption definitionsOption(QStringLiteral("definitions"),
         QStringLiteral("Texte des définitions (UTF-8, 30 lignes)."), QStringLiteral("fichier"));
     parser.addOptions({patternOption, blacksOption, longestOption, seedOption, restartsOption, nodesOption,
-                       timeOption, maxRankOption, rejectOption, preferOption, wordsOption, dictionaryOption,
-                       outputOption, finishOption, definitionsOption});
+                       timeOption, maxRankOption, rejectOption, preferOption, listOption, wordsOption,
+                       dictionaryOption, outputOption, finishOption, definitionsOption});
     parser.process(app);
 
     if (parser.isSet(finishOption)) {
@@ -213,76 +208,93 @@ int main(int argc, char* argv[])
         return finish(parser.value(finishOption), parser.value(definitionsOption), parser.value(outputOption));
     }
 
-    fill::VocabularySources sources;
-    sources.wordListPath = parser.value(wordsOption);
-    sources.headwordsPath = parser.value(dictionaryOption);
-    sources.preferredPath = parser.value(preferOption);
-    sources.maxRank = parser.value(maxRankOption).toInt();
+    QSet<QString> rejected;
     for (const QString& path : parser.values(rejectOption)) {
-        const std::optional<QSet<QString>> rejected = fill::readSpellings(path);
-        if (!rejected)
+        const std::optional<QSet<QString>> read = authoring::readSpellings(path);
+        if (!read)
             return fail(QStringLiteral("liste de rejets illisible : %1").arg(path));
-        sources.rejected.unite(*rejected);
+        rejected.unite(*read);
     }
-    const fill::Vocabulary vocabulary = fill::loadVocabulary(sources);
-    if (!vocabulary.error.isEmpty())
-        return fail(vocabulary.error);
+    const int maxRank = parser.value(maxRankOption).toInt();
+    std::vector<authoring::Word> words;
+    if (parser.isSet(listOption)) {
+        authoring::WordListLoad load = authoring::WordList::load(parser.value(listOption));
+        if (!load.ok())
+            return fail(load.error);
+        if (parser.isSet(preferOption)) {
+            const QString error = load.list.mergeExtraList(parser.value(preferOption));
+            if (!error.isEmpty())
+                return fail(error);
+        }
+        words = load.list.words();
+    } else {
+        authoring::VocabularySources sources;
+        sources.wordListPath = parser.value(wordsOption);
+        sources.headwordsPath = parser.value(dictionaryOption);
+        sources.preferredPath = parser.value(preferOption);
+        const authoring::Vocabulary vocabulary = authoring::loadVocabulary(sources);
+        if (!vocabulary.error.isEmpty())
+            return fail(vocabulary.error);
+        words = vocabulary.words;
+    }
+    // The filler takes ranks as far as the option says: leave out the rest and the rejects here.
+    words.erase(std::remove_if(words.begin(), words.end(),
+                               [&](const authoring::Word& word) {
+                                   return word.rank > maxRank || rejected.contains(QString::fromStdString(word.letters));
+                               }),
+                words.end());
+    const authoring::WordList list = authoring::WordList::fromWords(words);
 
     const unsigned seed = parser.value(seedOption).toUInt();
-    fill::Pattern pattern{};
+    authoring::BlackCells blacks{};
     if (parser.isSet(patternOption)) {
         QString error;
-        const std::optional<fill::Pattern> read = fill::readPattern(parser.value(patternOption), &error);
+        const std::optional<authoring::BlackCells> read = authoring::readBlackCells(parser.value(patternOption), &error);
         if (!read)
             return fail(error);
-        pattern = *read;
+        blacks = *read;
     } else {
-        const int blacks = parser.value(blacksOption).toInt();
-        if (blacks < 24 || blacks > 32)
+        const int count = parser.value(blacksOption).toInt();
+        if (count < 24 || count > 32)
             return fail(QStringLiteral("--blacks : entre 24 et 32"));
         std::mt19937 random(seed);
-        const std::optional<fill::Pattern> placed =
-            fill::randomPattern(blacks, parser.value(longestOption).toInt(), random);
+        const std::optional<authoring::BlackCells> placed =
+            authoring::randomBlackCells(count, parser.value(longestOption).toInt(), random);
         if (!placed)
             return fail(QStringLiteral("aucun motif possible avec ces contraintes"));
-        pattern = *placed;
+        blacks = *placed;
         // Shown so that a pattern worth keeping can be saved and given back with --pattern.
-        for (int row = 0; row < fill::kSize; ++row) {
+        for (int row = 0; row < grid::kRows; ++row) {
             QString line;
-            for (int column = 0; column < fill::kSize; ++column)
-                line += pattern[row * fill::kSize + column] ? QLatin1Char('#') : QLatin1Char('.');
+            for (int column = 0; column < grid::kColumns; ++column)
+                line += blacks[grid::indexAt(row, column)] ? QLatin1Char('#') : QLatin1Char('.');
             QTextStream(stderr) << line << Qt::endl;
         }
     }
-    const QString fault = fill::patternFault(pattern);
+    const QString fault = authoring::blackCellsFault(blacks);
     if (!fault.isEmpty())
         return fail(QStringLiteral("motif refusé : %1").arg(fault));
 
-    fill::FillOptions options;
+    authoring::FillOptions options;
     options.seed = seed;
+    options.allowRareForms = true;  // the ranks were chosen above
     options.restarts = parser.value(restartsOption).toInt();
     options.nodesPerRestart = parser.value(nodesOption).toLong();
     options.seconds = parser.value(timeOption).toDouble();
-    const fill::FillResult result = fill::fillPattern(pattern, vocabulary.words, options);
+    const authoring::FillResult result = authoring::fillDraft(list, authoring::draftOf(blacks), options);
     QTextStream(stderr) << QStringLiteral("%1 mots, %2 cases noires, %3 départ(s), %4 essais, %5 s")
-                               .arg(vocabulary.words.size())
-                               .arg(fill::blackCount(pattern))
+                               .arg(list.size())
+                               .arg(authoring::blackCount(blacks))
                                .arg(result.restarts)
                                .arg(result.nodes)
                                .arg(result.seconds, 0, 'f', 2)
                         << Qt::endl;
-    if (!result.letters)
-        return fail(QStringLiteral("grille non remplie"));
+    if (result.outcome != authoring::FillOutcome::Filled)
+        return fail(QStringLiteral("grille non remplie. %1").arg(result.message));
 
-    QStringList cells;
-    for (const char letter : *result.letters)
-        cells.append(QString(QLatin1Char(letter)));
-    QHash<QString, int> rankOf;
-    for (const fill::Word& word : vocabulary.words)
-        rankOf.insert(QString::fromStdString(word.letters), word.rank);
-    printGrid(cells, rankOf);
+    printGrid(result.cells, list);
     if (parser.isSet(outputOption)) {
-        if (grid::writeGridFile(parser.value(outputOption), cells, emptyDefinitions()) != grid::FileError::None)
+        if (grid::writeGridFile(parser.value(outputOption), result.cells, emptyDefinitions()) != grid::FileError::None)
             return fail(QStringLiteral("écriture impossible : %1").arg(parser.value(outputOption)));
     }
     return 0;

@@ -1,7 +1,7 @@
 // The shipped grids: well-formed files, isolated black cells, real French words used once,
 // one definition per word that does not give its answer away, a pen name, and fill that
 // varies from grid to grid.
-#include "french_words.h"
+#include "authoring/french_words.h"
 #include "grid/grid_file.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "vocabulary.h"
+#include "authoring/vocabulary.h"
 
-#include "french_words.h"
+#include "authoring/french_words.h"
 
 #include <QFile>
 #include <QHash>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace fill {
+namespace authoring {
 
 namespace {
 
@@ -46,13 +46,16 @@ const Ending kLightEndings[] = {
     {u"ait", u"re"}, {u"ant", u"re"}, {u"u", u"ir"}, {u"ue", u"ir"}, {u"us", u"ir"},
 };
 
-// Conjugations nobody writes in a letter: past historic plurals, imperfect subjunctive,
-// and the "nous" and "vous" forms of the imperfect, the conditional and the subjunctive.
+// Conjugations nobody writes in a letter: the past historic, the imperfect subjunctive, and
+// the "nous" and "vous" forms of the imperfect, the conditional and the subjunctive. Only
+// forms that are neither an entry nor a plain form of one get here, so that "ai", "as",
+// "a", "us" and "ut" find past historics (PILA, DERAGEAS, COURUT) and not ordinary words.
 const char16_t* const kRareEndings[] = {
     u"âmes", u"âtes", u"îmes", u"îtes", u"ûmes", u"ûtes", u"èrent", u"irent", u"urent",
     u"asse", u"asses", u"assent", u"assions", u"assiez", u"ât", u"ît", u"ût",
     u"issions", u"issiez", u"usse", u"usses", u"ussent", u"ussions", u"ussiez",
     u"ions", u"iez", u"erai", u"eras", u"erez", u"erons",
+    u"ai", u"as", u"a", u"us", u"ut",
 };
 
 // The rank of one form of the word list, given the dictionary entries (lower case, accented)
@@ -174,4 +177,4 @@ Vocabulary loadVocabulary(const VocabularySources& sources)
     return vocabulary;
 }
 
-}  // namespace fill
+}  // namespace authoring

@@ -1,6 +1,6 @@
-#include "french_words.h"
+#include "authoring/french_words.h"
 
-namespace words {
+namespace authoring::words {
 
 QString gridSpelling(const QString& word)
 {
@@ -46,4 +46,17 @@ bool isTwoLetterWord(const QString& spelling)
     return twoLetterWords().contains(spelling);
 }
 
-}  // namespace words
+std::string familyOf(std::string spelling)
+{
+    auto drop = [&spelling](char letter) {
+        if (spelling.size() > 2 && spelling.back() == letter)
+            spelling.pop_back();
+    };
+    drop('S');
+    drop('E');
+    drop('E');
+    drop('S');
+    return spelling;
+}
+
+}  // namespace authoring::words

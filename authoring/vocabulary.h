@@ -1,4 +1,4 @@
-// The filler's word list: French words in grid spelling, each with a rank (0 = most common).
+// French words in grid spelling, each with a rank (0 = most common), read from Debian's lists.
 #pragma once
 
 #include <QSet>
@@ -8,17 +8,21 @@
 #include <string>
 #include <vector>
 
-namespace fill {
+namespace authoring {
 
 // Ranks, from the words a solver knows best to those he would curse.
 enum Rank : int {
-    kPreferred = 0,          // a two-letter word, or a word of the preferred list
+    kPreferred = 0,          // a two-letter word, a word of the preferred list or of the author's
     kPreferredInflected = 1, // plural, feminine or plain verb form of a preferred word
     kHeadword = 2,           // an entry of the spelling dictionary
     kHeadwordInflected = 3,  // plural, feminine or plain verb form of an entry
     kOtherForm = 4,          // any other form of the word list
-    kRareConjugation = 5,    // past historic, imperfect subjunctive, "nous"/"vous" forms
+    kRareConjugation = 5,    // past historic, imperfect subjunctive, "nous"/"vous" forms: the rare ones
 };
+constexpr int kRankCount = kRareConjugation + 1;
+
+constexpr int kShortestWord = 2;
+constexpr int kLongestWord = 14;
 
 struct Word
 {
@@ -37,13 +41,14 @@ struct VocabularySources
 
 struct Vocabulary
 {
-    std::vector<Word> words;  // distinct spellings of 2 to 14 letters
+    std::vector<Word> words;  // distinct spellings of 2 to 14 letters, in alphabetical order
     QString error;            // why loading failed, in French; empty on success
 };
 
 Vocabulary loadVocabulary(const VocabularySources& sources);
 
-// Reads a list of words (one a line, '#' starts a comment) as grid spellings.
+// Reads a list of words (one a line, any case and accents, '#' starts a comment) as grid
+// spellings; words that have no grid spelling (a hyphen, a digit) are left out.
 std::optional<QSet<QString>> readSpellings(const QString& path);
 
-}  // namespace fill
+}  // namespace authoring

@@ -1,13 +1,18 @@
-#include "pattern.h"
+#include "authoring/black_cells.h"
+
+#include "grid/grid.h"
 
 #include <QFile>
 #include <QStringList>
 
 #include <algorithm>
 
-namespace fill {
+namespace authoring {
 
 namespace {
+
+constexpr int kSize = grid::kRows;
+constexpr int kCells = grid::kCellCount;
 
 // The cell at `offset` along row `line` (across) or column `line` (down).
 int cellAt(bool across, int line, int offset)
@@ -16,7 +21,7 @@ int cellAt(bool across, int line, int offset)
 }
 
 // The length of the longest run of white cells along any row or column.
-int longestRunOf(const Pattern& pattern)
+int longestRunOf(const BlackCells& pattern)
 {
     int longest = 0;
     for (const bool across : {true, false}) {
@@ -33,32 +38,15 @@ int longestRunOf(const Pattern& pattern)
 
 }  // namespace
 
-std::vector<Slot> slotsOf(const Pattern& pattern)
+Draft draftOf(const BlackCells& blacks)
 {
-    std::vector<Slot> slotList;
-    for (const bool across : {true, false}) {
-        for (int line = 0; line < kSize; ++line) {
-            int offset = 0;
-            while (offset < kSize) {
-                if (pattern[cellAt(across, line, offset)]) {
-                    ++offset;
-                    continue;
-                }
-                Slot slot;
-                slot.across = across;
-                slot.row = across ? line : offset;
-                slot.column = across ? offset : line;
-                while (offset < kSize && !pattern[cellAt(across, line, offset)])
-                    slot.cells.push_back(cellAt(across, line, offset++));
-                if (slot.cells.size() >= 2)
-                    slotList.push_back(std::move(slot));
-            }
-        }
-    }
-    return slotList;
+    Draft draft;
+    for (const bool black : blacks)
+        draft.append(black ? grid::blackMarker() : QString());
+    return draft;
 }
 
-int blackCount(const Pattern& pattern)
+int blackCount(const BlackCells& pattern)
 {
     int count = 0;
     for (const bool black : pattern)
@@ -66,7 +54,7 @@ int blackCount(const Pattern& pattern)
     return count;
 }
 
-QString patternFault(const Pattern& pattern)
+QString blackCellsFault(const BlackCells& pattern)
 {
     for (int cell = 0; cell < kCells; ++cell) {
         if (!pattern[cell])
@@ -79,7 +67,7 @@ QString patternFault(const Pattern& pattern)
                 .arg(column + 1);
     }
     std::array<bool, kCells> inSlot{};
-    for (const Slot& slot : slotsOf(pattern)) {
+    for (const Slot& slot : slotsOf(draftOf(pattern))) {
         for (const int cell : slot.cells)
             inSlot[cell] = true;
     }
@@ -92,7 +80,7 @@ QString patternFault(const Pattern& pattern)
     return QString();
 }
 
-std::optional<Pattern> readPattern(const QString& path, QString* error)
+std::optional<BlackCells> readBlackCells(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -100,7 +88,7 @@ std::optional<Pattern> readPattern(const QString& path, QString* error)
         return std::nullopt;
     }
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    Pattern pattern{};
+    BlackCells pattern{};
     int row = 0;
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
@@ -127,12 +115,12 @@ std::optional<Pattern> readPattern(const QString& path, QString* error)
     return pattern;
 }
 
-std::optional<Pattern> randomPattern(int blackCount, int longestRun, std::mt19937& random)
+std::optional<BlackCells> randomBlackCells(int blackCount, int longestRun, std::mt19937& random)
 {
     // Each black cell goes where it best splits long runs in both directions without leaving
     // one-letter pieces or too many two-letter words; the best few places are drawn at random.
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        Pattern pattern{};
+        BlackCells pattern{};
         bool stuck = false;
         for (int placed = 0; placed < blackCount && !stuck; ++placed) {
             std::vector<std::pair<int, int>> scored;  // score, cell
@@ -170,10 +158,10 @@ std::optional<Pattern> randomPattern(int blackCount, int longestRun, std::mt1993
             const int choices = std::min<int>(int(scored.size()), 6);
             pattern[scored[std::uniform_int_distribution<int>(0, choices - 1)(random)].second] = true;
         }
-        if (!stuck && patternFault(pattern).isEmpty() && longestRunOf(pattern) <= longestRun)
+        if (!stuck && blackCellsFault(pattern).isEmpty() && longestRunOf(pattern) <= longestRun)
             return pattern;
     }
     return std::nullopt;
 }
 
-}  // namespace fill
+}  // namespace authoring

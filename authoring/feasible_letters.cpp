@@ -1,0 +1,29 @@
+#include "authoring/feasible_letters.h"
+
+namespace authoring {
+
+QString feasibleLetters(const WordList& list, const Draft& draft, grid::CellIndex cell)
+{
+    if (cellCode(draft, cell) == '#')
+        return QString();
+    std::uint32_t allowed = (std::uint32_t(1) << kLetterCount) - 1;
+    const SlotsThrough through = slotsThrough(draft, cell);
+    for (const std::optional<Slot>& slot : {through.horizontal, through.vertical}) {
+        if (!slot)
+            continue;
+        const int position = slot->positionOf(cell);
+        std::string pattern = patternOf(draft, *slot);
+        pattern[std::size_t(position)] = kOpenCell;
+        const Lexicon& lexicon = list.lexicon(slot->length());
+        const WordBits fitting = lexicon.matching(pattern, lexicon.endOfRank(list.maxRank()));
+        allowed &= lexicon.lettersAt(fitting)[std::size_t(position)];
+    }
+    QString letters;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        if (allowed & (std::uint32_t(1) << letter))
+            letters.append(QLatin1Char(char('A' + letter)));
+    }
+    return letters;
+}
+
+}  // namespace authoring

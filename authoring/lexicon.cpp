@@ -1,0 +1,178 @@
+#include "authoring/lexicon.h"
+
+#include <algorithm>
+#include <array>
+
+namespace authoring {
+
+// Counting bits is most of a fill's time: use the processor's own instruction where it has one
+// (the distribution's baseline does not assume it).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define CRUCIVERBE_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define CRUCIVERBE_POPCOUNT_CLONES
+#endif
+
+CRUCIVERBE_POPCOUNT_CLONES int countOf(const WordBits& bits)
+{
+    int count = 0;
+    for (const std::uint64_t block : bits)
+        count += __builtin_popcountll(block);
+    return count;
+}
+
+CRUCIVERBE_POPCOUNT_CLONES int countShared(const std::uint64_t* a, const std::uint64_t* b, int blocks)
+{
+    int count = 0;
+    for (int i = 0; i < blocks; ++i)
+        count += __builtin_popcountll(a[i] & b[i]);
+    return count;
+}
+
+Lexicon::Lexicon(int length, std::string letters, std::vector<std::uint8_t> ranks)
+    : m_length(length), m_letters(std::move(letters)), m_ranks(std::move(ranks))
+{
+    const int count = size();
+    m_blocks = (count + 63) / 64;
+    int index = 0;
+    for (int rank = 0; rank <= kRankCount; ++rank) {
+        while (index < count && m_ranks[index] < rank)
+            ++index;
+        m_rankBegin[rank] = index;
+    }
+    m_rankBegin[kRankCount] = count;
+    // Block by block and position by position, so that each word of the index is written once.
+    m_bits.resize(std::size_t(length) * kLetterCount * m_blocks);
+    m_columns.resize(m_letters.size());
+    for (int b = 0; b < m_blocks; ++b) {
+        const int first = b * 64;
+        const int last = std::min(first + 64, count);
+        for (int position = 0; position < length; ++position) {
+            std::array<std::uint64_t, kLetterCount> having{};
+            const char* letter = m_letters.data() + std::size_t(first) * length + position;
+            char* column = m_columns.data() + std::size_t(position) * count;
+            for (int i = first; i < last; ++i, letter += length) {
+                column[i] = *letter;
+                unsigned code = unsigned(*letter - 'A');
+                if (code >= unsigned(kLetterCount)) {
+                    m_wellFormed = false;
+                    code = 0;
+                }
+                having[code] |= std::uint64_t(1) << (i - first);
+            }
+            for (int c = 0; c < kLetterCount; ++c)
+                m_bits[(std::size_t(position) * kLetterCount + c) * m_blocks + b] = having[c];
+        }
+    }
+}
+
+int Lexicon::find(std::string_view spelling) const
+{
+    if (int(spelling.size()) != m_length)
+        return -1;
+    // Sorted by spelling within each rank: one binary search per rank.
+    for (int rank = 0; rank < kRankCount; ++rank) {
+        int low = m_rankBegin[rank];
+        int high = m_rankBegin[rank + 1];
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            const int order = word(middle).compare(spelling);
+            if (order == 0)
+                return middle;
+            if (order < 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+    }
+    return -1;
+}
+
+WordBits Lexicon::matching(std::string_view pattern, int end) const
+{
+    end = std::clamp(end, 0, size());
+    const int blocks = (end + 63) / 64;
+    WordBits bits(std::size_t(blocks), 0);
+    if (end == 0 || int(pattern.size()) != m_length)
+        return bits;
+    std::fill(bits.begin(), bits.begin() + end / 64, ~std::uint64_t(0));
+    if (end % 64)
+        bits[end / 64] = (std::uint64_t(1) << (end % 64)) - 1;
+    for (int position = 0; position < m_length; ++position) {
+        const char c = pattern[std::size_t(position)];
+        if (c == kOpenCell)
+            continue;
+        if (c < 'A' || c > 'Z')
+            return WordBits(std::size_t(blocks), 0);
+        const std::uint64_t* with = having(position, c - 'A');
+        for (int b = 0; b < blocks; ++b)
+            bits[b] &= with[b];
+    }
+    return bits;
+}
+
+std::uint32_t Lexicon::lettersAt(const WordBits& words, int position, int count, std::uint32_t bound) const
+{
+    const int blocks = int(words.size());
+    std::uint32_t letters = 0;
+    if (count < 16 * blocks) {
+        // Few words to a block: reading their letters is cheaper than probing 26 sets.
+        const char* column = m_columns.data() + std::size_t(position) * size();
+        for (int b = 0; b < blocks && letters != bound; ++b) {
+            for (std::uint64_t block = words[b]; block; block &= block - 1)
+                letters |= std::uint32_t(1) << (column[b * 64 + __builtin_ctzll(block)] - 'A');
+        }
+        return letters;
+    }
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        if (!(bound & (std::uint32_t(1) << letter)))
+            continue;
+        const std::uint64_t* with = having(position, letter);
+        for (int b = 0; b < blocks; ++b) {
+            if (words[b] & with[b]) {
+                letters |= std::uint32_t(1) << letter;
+                break;
+            }
+        }
+    }
+    return letters;
+}
+
+CRUCIVERBE_POPCOUNT_CLONES std::vector<std::uint32_t> Lexicon::lettersAt(const WordBits& words) const
+{
+    std::vector<std::uint32_t> letters(std::size_t(m_length), 0);
+    // Only the blocks that hold a word matter: deep in a fill most are empty.
+    std::vector<int> used;
+    int count = 0;
+    for (int b = 0; b < int(words.size()); ++b) {
+        if (words[b]) {
+            used.push_back(b);
+            count += __builtin_popcountll(words[b]);
+        }
+    }
+    if (count < 8 * int(used.size())) {
+        // Few words to a block: reading them is cheaper than probing 26 sets per position.
+        for (const int b : used) {
+            for (std::uint64_t block = words[b]; block; block &= block - 1) {
+                const char* w = m_letters.data() + std::size_t(b * 64 + __builtin_ctzll(block)) * m_length;
+                for (int p = 0; p < m_length; ++p)
+                    letters[p] |= std::uint32_t(1) << (w[p] - 'A');
+            }
+        }
+        return letters;
+    }
+    for (int p = 0; p < m_length; ++p) {
+        for (int letter = 0; letter < kLetterCount; ++letter) {
+            const std::uint64_t* with = having(p, letter);
+            for (const int b : used) {
+                if (words[b] & with[b]) {
+                    letters[p] |= std::uint32_t(1) << letter;
+                    break;
+                }
+            }
+        }
+    }
+    return letters;
+}
+
+}  // namespace authoring

@@ -1,0 +1,109 @@
+#include "authoring/slots.h"
+
+#include "authoring/french_words.h"
+#include "authoring/lexicon.h"
+#include "grid/puzzle.h"
+
+namespace authoring {
+
+namespace {
+
+constexpr int kSize = grid::kRows;
+
+grid::CellIndex cellAt(Direction direction, int line, int offset)
+{
+    return direction == Direction::Horizontal ? grid::indexAt(line, offset) : grid::indexAt(offset, line);
+}
+
+}  // namespace
+
+int Slot::positionOf(grid::CellIndex cell) const
+{
+    for (int p = 0; p < length(); ++p) {
+        if (cells[std::size_t(p)] == cell)
+            return p;
+    }
+    return -1;
+}
+
+char cellCode(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return kOpenCell;
+    if (trimmed == grid::blackMarker())
+        return '#';
+    if (trimmed.size() == 1 && trimmed.at(0).toLatin1() >= 'a' && trimmed.at(0).toLatin1() <= 'z')
+        return char(trimmed.at(0).toLatin1() - 'a' + 'A');
+    if (trimmed.size() == 1 && trimmed.at(0).toLatin1() >= 'A' && trimmed.at(0).toLatin1() <= 'Z')
+        return trimmed.at(0).toLatin1();
+    const QString spelling = words::gridSpelling(trimmed);
+    return spelling.size() == 1 ? char(spelling.at(0).unicode()) : '?';
+}
+
+std::optional<Slot> slotThrough(const Draft& draft, grid::CellIndex cell, Direction direction)
+{
+    if (!grid::isValidIndex(cell) || cellCode(draft, cell) == '#')
+        return std::nullopt;
+    const bool across = direction == Direction::Horizontal;
+    const int line = across ? grid::rowOf(cell) : grid::columnOf(cell);
+    const int at = across ? grid::columnOf(cell) : grid::rowOf(cell);
+    int begin = at;
+    while (begin > 0 && cellCode(draft, cellAt(direction, line, begin - 1)) != '#')
+        --begin;
+    int end = at + 1;
+    while (end < kSize && cellCode(draft, cellAt(direction, line, end)) != '#')
+        ++end;
+    if (end - begin < 2)
+        return std::nullopt;
+    Slot slot;
+    slot.direction = direction;
+    for (int offset = begin; offset < end; ++offset)
+        slot.cells.push_back(cellAt(direction, line, offset));
+    return slot;
+}
+
+SlotsThrough slotsThrough(const Draft& draft, grid::CellIndex cell)
+{
+    return {slotThrough(draft, cell, Direction::Horizontal), slotThrough(draft, cell, Direction::Vertical)};
+}
+
+std::vector<Slot> slotsOf(const Draft& draft)
+{
+    std::vector<Slot> slotList;
+    for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
+        for (int line = 0; line < kSize; ++line) {
+            int offset = 0;
+            while (offset < kSize) {
+                const std::optional<Slot> slot = slotThrough(draft, cellAt(direction, line, offset), direction);
+                if (slot) {
+                    offset += slot->length();
+                    slotList.push_back(*slot);
+                } else {
+                    ++offset;
+                }
+            }
+        }
+    }
+    return slotList;
+}
+
+std::string patternOf(const Draft& draft, const Slot& slot)
+{
+    std::string pattern;
+    pattern.reserve(slot.cells.size());
+    for (const grid::CellIndex cell : slot.cells)
+        pattern += cellCode(draft, cell);
+    return pattern;
+}
+
+QString slotName(const Slot& slot)
+{
+    const int row = grid::rowOf(slot.first());
+    const int column = grid::columnOf(slot.first());
+    if (slot.direction == Direction::Horizontal)
+        return QStringLiteral("%1, colonne %2").arg(grid::rowTag(row), grid::columnTag(column));
+    return QStringLiteral("%1, ligne %2").arg(grid::columnTag(column)).arg(row + 1);
+}
+
+}  // namespace authoring

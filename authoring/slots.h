@@ -1,0 +1,58 @@
+// The slots of a draft grid: runs of two white cells or more, across and down, and their patterns.
+#pragma once
+
+#include "grid/grid.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace authoring {
+
+// A draft is the creation grid's 196 cell texts: a letter, "$" for a black cell, or empty.
+// A missing text counts as empty; a text that is no letter stays in the way of every word.
+using Draft = QStringList;
+
+enum class Direction { Horizontal, Vertical };
+
+struct Slot
+{
+    Direction direction = Direction::Horizontal;
+    std::vector<grid::CellIndex> cells;  // reading order, two or more
+
+    grid::CellIndex first() const { return cells.front(); }
+    int length() const { return int(cells.size()); }
+    // The position of `cell` in the slot, or -1.
+    int positionOf(grid::CellIndex cell) const;
+    bool operator==(const Slot& other) const { return direction == other.direction && cells == other.cells; }
+};
+
+// A cell as the word engine sees it: 'A' to 'Z', kOpenCell ('.') when empty, '#' when black,
+// '?' for a text that is neither ("7", "AB").
+char cellCode(const QString& text);
+inline char cellCode(const Draft& draft, grid::CellIndex cell) { return cellCode(draft.value(cell)); }
+
+// The run of white cells through `cell` in `direction`; nothing when the cell is black or the
+// run has a single cell (a lone letter is no word). Precondition: cell in 0..195.
+std::optional<Slot> slotThrough(const Draft& draft, grid::CellIndex cell, Direction direction);
+
+struct SlotsThrough
+{
+    std::optional<Slot> horizontal;
+    std::optional<Slot> vertical;
+};
+SlotsThrough slotsThrough(const Draft& draft, grid::CellIndex cell);
+
+// Every slot: the rows from the top, left to right, then the columns from the left.
+std::vector<Slot> slotsOf(const Draft& draft);
+
+// The slot's known letters, kOpenCell where it has none yet: "MA.S.", as Lexicon::matching takes.
+std::string patternOf(const Draft& draft, const Slot& slot);
+
+// "H3, colonne B" or "B, ligne 3": where the slot starts, as the author's messages say it.
+QString slotName(const Slot& slot);
+
+}  // namespace authoring

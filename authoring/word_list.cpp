@@ -1,0 +1,149 @@
+#include "authoring/word_list.h"
+
+#include "authoring/french_words.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace authoring {
+
+namespace {
+
+bool isGridWord(const std::string& letters)
+{
+    return letters.size() >= std::size_t(kShortestWord) && letters.size() <= std::size_t(kLongestWord)
+        && std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// The lexicon of `length` from words of that length in any order; a repeated spelling keeps
+// its best rank.
+Lexicon lexiconOf(int length, std::vector<Word> words)
+{
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return a.letters != b.letters ? a.letters < b.letters : a.rank < b.rank;
+    });
+    words.erase(std::unique(words.begin(), words.end(),
+                            [](const Word& a, const Word& b) { return a.letters == b.letters; }),
+                words.end());
+    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.rank < b.rank; });
+    std::string letters;
+    letters.reserve(words.size() * std::size_t(length));
+    std::vector<std::uint8_t> ranks;
+    ranks.reserve(words.size());
+    for (const Word& word : words) {
+        letters += word.letters;
+        ranks.push_back(std::uint8_t(word.rank));
+    }
+    return Lexicon(length, std::move(letters), std::move(ranks));
+}
+
+}  // namespace
+
+WordList::WordList()
+{
+    for (int length = kShortestWord; length <= kLongestWord; ++length)
+        m_lexicons[length] = Lexicon(length, {}, {});
+}
+
+WordListLoad WordList::load(const QString& path)
+{
+    LexiconsRead read = readWordListFile(path);
+    WordListLoad load;
+    load.error = read.error;
+    if (read.error.isEmpty())
+        load.list = WordList(std::move(read.lexicons));
+    return load;
+}
+
+WordList WordList::fromWords(const std::vector<Word>& words)
+{
+    std::array<std::vector<Word>, kLongestWord + 1> byLength;
+    for (const Word& word : words) {
+        if (isGridWord(word.letters) && word.rank >= 0 && word.rank < kRankCount)
+            byLength[word.letters.size()].push_back(word);
+    }
+    Lexicons lexicons;
+    for (int length = kShortestWord; length <= kLongestWord; ++length)
+        lexicons[length] = lexiconOf(length, std::move(byLength[length]));
+    return WordList(std::move(lexicons));
+}
+
+int WordList::size() const
+{
+    int count = 0;
+    for (const Lexicon& lexicon : m_lexicons)
+        count += lexicon.size();
+    return count;
+}
+
+const Lexicon& WordList::lexicon(int length) const
+{
+    static const Lexicon none;
+    return length >= kShortestWord && length <= kLongestWord ? m_lexicons[length] : none;
+}
+
+std::optional<int> WordList::rankOf(const QString& spelling) const
+{
+    const Lexicon& words = lexicon(int(spelling.size()));
+    const std::string latin = spelling.toStdString();
+    const int index = words.find(latin);
+    if (index < 0)
+        return std::nullopt;
+    return words.rank(index);
+}
+
+std::vector<Word> WordList::words() const
+{
+    std::vector<Word> all;
+    all.reserve(std::size_t(size()));
+    for (const Lexicon& lexicon : m_lexicons) {
+        for (int i = 0; i < lexicon.size(); ++i)
+            all.push_back({std::string(lexicon.word(i)), lexicon.rank(i)});
+    }
+    return all;
+}
+
+void WordList::mergeExtraWords(const QStringList& extra)
+{
+    std::array<std::vector<Word>, kLongestWord + 1> added;
+    for (const QString& line : extra) {
+        const std::string spelling = words::gridSpelling(line.trimmed()).toStdString();
+        if (isGridWord(spelling))
+            added[spelling.size()].push_back({spelling, kPreferred});
+    }
+    // Only the lengths that got a word are indexed again.
+    for (int length = kShortestWord; length <= kLongestWord; ++length) {
+        if (added[length].empty())
+            continue;
+        const Lexicon& old = m_lexicons[length];
+        std::vector<Word> all = std::move(added[length]);
+        for (int i = 0; i < old.size(); ++i)
+            all.push_back({std::string(old.word(i)), old.rank(i)});
+        m_lexicons[length] = lexiconOf(length, std::move(all));
+    }
+}
+
+QString WordList::mergeExtraList(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QStringLiteral("La liste de mots est introuvable : %1").arg(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("La liste de mots est illisible : %1 (%2)").arg(path, file.errorString());
+    const QByteArray bytes = file.readAll();
+    // A list typed on Windows is often in Windows-1252 rather than UTF-8.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) {
+        QStringDecoder windows1252("windows-1252");
+        if (windows1252.isValid())
+            text = windows1252(bytes);
+    }
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    mergeExtraWords(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    return QString();
+}
+
+}  // namespace authoring

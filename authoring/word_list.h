@@ -1,0 +1,70 @@
+// The French words an author fills a grid with: loaded once, indexed by length and letter.
+#pragma once
+
+#include "authoring/lexicon.h"
+#include "authoring/vocabulary.h"
+#include "authoring/word_list_file.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace authoring {
+
+struct WordListLoad;
+
+// A value: copies share nothing, and const use from several threads at once is safe.
+class WordList
+{
+public:
+    WordList();  // empty
+
+    // The file written at build time (see word_list_file.h); an error text in French when
+    // it is missing or damaged.
+    static WordListLoad load(const QString& path);
+    // Any words; those outside 2 to 14 letters of A to Z are left out, a repeated one keeps
+    // its best rank.
+    static WordList fromWords(const std::vector<Word>& words);
+
+    // Adds the author's own words (a plain text file, one a line, any case or accents), or
+    // brings them first if the list has them already: they rank as kPreferred. Lines that
+    // spell no grid word are skipped. An error text in French when the file cannot be read.
+    QString mergeExtraList(const QString& path);
+    void mergeExtraWords(const QStringList& words);
+
+    // Whether suggestions and feasible letters offer the rare forms (off at first).
+    void setAllowRareForms(bool allow) { m_allowRare = allow; }
+    bool allowsRareForms() const { return m_allowRare; }
+    // The highest rank offered: kOtherForm, or kRareConjugation with the rare forms allowed.
+    int maxRank() const { return m_allowRare ? kRareConjugation : kOtherForm; }
+
+    // Every word, rare ones included.
+    int size() const;
+    bool isEmpty() const { return size() == 0; }
+    // The words of `length` letters; an empty lexicon outside 2 to 14.
+    const Lexicon& lexicon(int length) const;
+    const Lexicons& lexicons() const { return m_lexicons; }
+
+    // The rank of `spelling` (grid spelling), or nothing when the list lacks it.
+    std::optional<int> rankOf(const QString& spelling) const;
+    bool contains(const QString& spelling) const { return rankOf(spelling).has_value(); }
+
+    std::vector<Word> words() const;
+
+private:
+    explicit WordList(Lexicons lexicons) : m_lexicons(std::move(lexicons)) {}
+
+    Lexicons m_lexicons;
+    bool m_allowRare = false;
+};
+
+struct WordListLoad
+{
+    WordList list;
+    QString error;  // empty on success
+    bool ok() const { return error.isEmpty(); }
+};
+
+}  // namespace authoring

@@ -1,0 +1,197 @@
+// "Remplir": every slot gets a word of the list, no word twice nor two of one family; the author's
+// letters and black cells stay; a draft with no fill names the slot that blocks; cancel.
+#include "fixtures.h"
+
+#include "authoring/filler.h"
+#include "authoring/grid_check.h"
+#include "grid/grid_file.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace authoring;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+WordList listOf(const QStringList& words)
+{
+    std::vector<Word> all;
+    for (const QString& word : words)
+        all.push_back({word.toStdString(), kHeadword});
+    return WordList::fromWords(all);
+}
+
+}  // namespace
+
+class TestFiller : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keepsTheAuthorsCells_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("filled");
+        // The O makes the square BOA, AIR, SEC across and BAS, OIE, ARC down; without it the
+        // same square turned over would do.
+        QTest::newRow("lettre tapée") << QStringList{u".O."_s, u"..."_s, u"..."_s} << QStringList{u"BOA"_s, u"AIR"_s, u"SEC"_s};
+        QTest::newRow("lettre seule en ligne, jamais vérifiée")
+            << QStringList{u"CA.E"_s, u"##I#"_s, u"##L#"_s} << QStringList{u"CAFE"_s, u"##I#"_s, u"##L#"_s};
+        // A lone cell is in no word: its letter, or its emptiness, stays.
+        QTest::newRow("cases hors de tout mot") << QStringList{u".O."_s, u"..."_s, u"..."_s, u"####"_s, u"Q#.#"_s}
+                                                << QStringList{u"BOA"_s, u"AIR"_s, u"SEC"_s, u"####"_s, u"Q#.#"_s};
+    }
+
+    void keepsTheAuthorsCells()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, filled);
+        const FillResult result = fillDraft(fixtures::fixtureList(), fixtures::draftOf(rows));
+        QCOMPARE(result.outcome, FillOutcome::Filled);
+        QCOMPARE(result.message, QString());
+        QCOMPARE(result.cells, fixtures::draftOf(filled));
+    }
+
+    void noFill_data()
+    {
+        QTest::addColumn<QStringList>("words");  // empty for the test list
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("blocking");   // empty when any slot may be named
+        QTest::addColumn<QString>("where");
+        QTest::newRow("aucun mot en Q") << QStringList{} << QStringList{u"Q.."_s, u"..."_s, u"..."_s} << u"H@0"_s << u"H1, colonne A"_s;
+        QTest::newRow("colonne seule") << QStringList{} << QStringList{u"#####."_s, u"#####."_s, u"#####Q"_s} << u"V@5"_s
+                                       << u"F, ligne 1"_s;
+        QTest::newRow("mot tapé hors liste") << QStringList{} << QStringList{u"##ZUT"_s} << u"H@2"_s << u"H1, colonne C"_s;
+        QTest::newRow("plus long que tout mot") << QStringList{} << QStringList{u"..."_s, u"..."_s, u"..."_s, u"#"_s, u"......."_s}
+                                                << u"H@56"_s << u"H5, colonne A"_s;
+        // ROC, OSE, CES read the same down: a square of them holds each word twice.
+        QTest::newRow("un mot deux fois") << QStringList{u"ROC"_s, u"OSE"_s, u"CES"_s} << QStringList{u"..."_s, u"..."_s, u"..."_s}
+                                          << u""_s << u""_s;
+        QTest::newRow("même famille") << QStringList{u"LIGNE"_s, u"LIGNES"_s} << QStringList{u"....."_s, u"#"_s, u"......"_s}
+                                      << u""_s << u""_s;
+    }
+
+    void noFill()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, blocking);
+        QFETCH(QString, where);
+        const Draft draft = fixtures::draftOf(rows);
+        const FillResult result = fillDraft(words.isEmpty() ? fixtures::fixtureList() : listOf(words), draft);
+        QCOMPARE(result.outcome, FillOutcome::Impossible);
+        QCOMPARE(result.cells, draft);
+        QVERIFY(result.blocking);
+        if (!blocking.isEmpty()) {
+            QCOMPARE(fixtures::slotKey(*result.blocking), blocking);
+            QCOMPARE(result.message, QStringLiteral("Cette grille ne peut pas être remplie : aucun mot de la liste "
+                                                    "ne convient en %1.")
+                                         .arg(where));
+        }
+    }
+
+    void oneWordOfAFamily()
+    {
+        // LIGNES would do for the second slot but for the family rule: TIGRES goes there.
+        const FillResult result = fillDraft(listOf({u"LIGNE"_s, u"LIGNES"_s, u"TIGRES"_s}), fixtures::draftOf({u"....."_s, u"#"_s, u"......"_s}));
+        QCOMPARE(result.outcome, FillOutcome::Filled);
+        QCOMPARE(result.cells, fixtures::draftOf({u"LIGNE"_s, u"#"_s, u"TIGRES"_s}));
+    }
+
+    void options()
+    {
+        const Draft rare = fixtures::draftOf({u"CAL."_s});
+        QCOMPARE(fillDraft(fixtures::fixtureList(), rare).outcome, FillOutcome::Impossible);
+        FillOptions allow;
+        allow.allowRareForms = true;
+        QCOMPARE(fillDraft(fixtures::fixtureList(), rare, allow).cells, fixtures::draftOf({u"CALA"_s}));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mes-mots.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("zut\n");
+        file.close();
+        FillOptions extra;
+        extra.extraListPath = path;
+        const Draft zut = fixtures::draftOf({u"Z.."_s});
+        QCOMPARE(fillDraft(fixtures::fixtureList(), zut, extra).cells, fixtures::draftOf({u"ZUT"_s}));
+        extra.extraListPath = dir.filePath(QStringLiteral("absent.txt"));
+        const FillResult missing = fillDraft(fixtures::fixtureList(), zut, extra);
+        QCOMPARE(missing.outcome, FillOutcome::Failed);
+        QCOMPARE(missing.message, QStringLiteral("La liste de mots est introuvable : %1").arg(extra.extraListPath));
+    }
+
+    void cancelled()
+    {
+        const std::atomic<bool> cancel{true};
+        const Draft draft = fixtures::draftOf({u".O."_s, u"..."_s, u"..."_s});
+        const FillResult result = fillDraft(fixtures::fixtureList(), draft, {}, &cancel);
+        QCOMPARE(result.outcome, FillOutcome::Cancelled);
+        QCOMPARE(result.cells, draft);
+        QCOMPARE(result.message, QStringLiteral("Remplissage interrompu."));
+    }
+
+    // An open block of 8 by 8 keeps the filler busy: the progress comes from the filling
+    // thread, and a cancel raised there, as a window's button would from its own, ends the fill.
+    void cancelledWhileFilling()
+    {
+        const QString path = fixtures::realListPath();
+        if (path.isEmpty())
+            QSKIP("no mots-francais.dat: wfrench and hunspell-fr were missing at configure time");
+        const WordListLoad load = WordList::load(path);
+        QVERIFY2(load.ok(), qPrintable(load.error));
+        const Draft open = fixtures::draftOf(QStringList(8, u"........"_s));
+        std::atomic<bool> cancel{false};
+        FillProgress last;
+        int reports = 0;
+        QElapsedTimer sinceCancel;
+        const FillResult result = fillDraft(load.list, open, {}, &cancel, [&](const FillProgress& progress) {
+            last = progress;
+            ++reports;
+            cancel = true;
+            sinceCancel.start();
+        });
+        QCOMPARE(result.outcome, FillOutcome::Cancelled);
+        QVERIFY(sinceCancel.elapsed() < 1000);
+        QCOMPARE(reports, 1);
+        QCOMPARE(last.slotCount, 16);
+        QVERIFY(last.restart >= 1);
+        QVERIFY(last.nodes > 0);
+        QCOMPARE(result.cells, open);
+    }
+
+    // A shipped grid's black cells, filled from the real list: words every solver knows, each
+    // once, and the same grid for the same seed.
+    void realPattern()
+    {
+        const QString path = fixtures::realListPath();
+        if (path.isEmpty())
+            QSKIP("no mots-francais.dat: wfrench and hunspell-fr were missing at configure time");
+        const WordListLoad load = WordList::load(path);
+        QVERIFY2(load.ok(), qPrintable(load.error));
+        const grid::FieldsRead read =
+            grid::readGridFile(QStringLiteral(CRUCIVERBE_SOURCE_DIR "/resources/grids/Grille01.grd"), grid::kCellCount);
+        QVERIFY(read.ok());
+        Draft blacks;
+        for (const QString& cell : read.fields.mid(0, grid::kCellCount))
+            blacks.append(cell == grid::blackMarker() ? cell : QString());
+        FillOptions options;
+        options.seed = 7;
+        const FillResult result = fillDraft(load.list, blacks, options);
+        QCOMPARE(result.outcome, FillOutcome::Filled);
+        for (int cell = 0; cell < grid::kCellCount; ++cell)
+            QCOMPARE(result.cells.at(cell) == grid::blackMarker(), blacks.at(cell) == grid::blackMarker());
+        QCOMPARE(checkWords(load.list, result.cells).size(), std::size_t(0));
+        for (const Slot& slot : slotsOf(result.cells)) {
+            const QString word = QString::fromStdString(patternOf(result.cells, slot));
+            QVERIFY2(load.list.rankOf(word).value_or(kRareConjugation) <= kHeadwordInflected, qPrintable(word));
+        }
+        QCOMPARE(fillDraft(load.list, blacks, options).cells, result.cells);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFiller)
+#include "test_filler.moc"

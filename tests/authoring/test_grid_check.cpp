@@ -1,0 +1,130 @@
+// "Vérifier la grille": each fault of a small grid and its definitions, with its message and the
+// cell it points at.
+#include "fixtures.h"
+
+#include "authoring/grid_check.h"
+#include "grid/puzzle.h"
+
+#include <QtTest>
+
+using namespace authoring;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// CAFE across from A1, CAP down from A1; every other cell black.
+const QStringList kRows = {QStringLiteral("CAFE"), QStringLiteral("A"), QStringLiteral("P")};
+
+// The editor's text for kRows, with lines replaced ("H1...Autre") or removed ("-H1...").
+QString definitionsWith(const QStringList& changes)
+{
+    QStringList lines;
+    for (int row = 0; row < grid::kRows; ++row)
+        lines.append(grid::rowTag(row) + QStringLiteral("..."));
+    lines.append(grid::separatorLine());
+    for (int column = 0; column < grid::kColumns; ++column)
+        lines.append(grid::columnTag(column) + QStringLiteral("..."));
+    lines.append(QStringLiteral("Niveau : 3 / 10 {Moi}"));
+    lines[0] = QStringLiteral("H1...Boisson chaude");
+    lines[15] = QStringLiteral("A...Promontoire");
+    for (const QString& change : changes) {
+        const bool remove = change.startsWith(QLatin1Char('-'));
+        const QString line = remove ? change.mid(1) : change;
+        const QString start = line.section(QStringLiteral("..."), 0, 0).section(QLatin1Char(' '), 0, 0);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines[i].startsWith(start + (start == QLatin1String("Niveau") ? QString() : QStringLiteral("...")))) {
+                if (remove)
+                    lines.removeAt(i);
+                else
+                    lines[i] = line;
+                break;
+            }
+        }
+    }
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+QString keyOf(const Finding& finding)
+{
+    static const char* const names[] = {"mot", "incomplet", "répété", "définitions", "réponse", "niveau"};
+    return QStringLiteral("%1@%2")
+        .arg(QString::fromUtf8(names[int(finding.kind)]),
+             finding.cell ? QString::number(*finding.cell) : QStringLiteral("-"));
+}
+
+}  // namespace
+
+class TestGridCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findings_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("definitions");
+        QTest::addColumn<QStringList>("findings");
+        QTest::addColumn<QString>("message");  // of the first finding
+
+        const QString clean = definitionsWith({});
+        QTest::newRow("rien à redire") << kRows << clean << QStringList{} << u""_s;
+        QTest::newRow("une forme rare est un mot") << QStringList{u"CALA"_s, u"A"_s, u"P"_s} << clean << QStringList{} << u""_s;
+        QTest::newRow("mot hors liste") << QStringList{u"CAXE"_s, u"A"_s, u"P"_s} << clean << QStringList{u"mot@0"_s}
+                                        << u"« CAXE » (H1, colonne A) n'est pas un mot de la liste."_s;
+        QTest::newRow("case qui n'est pas une lettre") << QStringList{u"CA7E"_s, u"A"_s, u"P"_s} << clean << QStringList{u"mot@0"_s}
+                                                       << u"« CA7E » (H1, colonne A) n'est pas un mot de la liste."_s;
+        QTest::newRow("case vide") << QStringList{u"CA.E"_s, u"A"_s, u"P"_s} << clean << QStringList{u"incomplet@2"_s}
+                                   << u"Le mot en H1, colonne A est incomplet."_s;
+        QTest::newRow("mot répété") << QStringList{u"CAFE"_s, u"A"_s, u"P"_s, u"#"_s, u"#"_s, u"CAFE"_s} << definitionsWith({u"H6...Encore"_s})
+                                    << QStringList{u"répété@70"_s}
+                                    << u"« CAFE » figure deux fois : en H1, colonne A et en H6, colonne A."_s;
+        QTest::newRow("deux définitions pour un mot") << kRows << definitionsWith({u"H1...Boisson... Lieu"_s})
+                                                      << QStringList{u"définitions@0"_s}
+                                                      << u"Ligne H1 : 2 définitions pour 1 mot."_s;
+        QTest::newRow("mot sans définition") << kRows << definitionsWith({u"A..."_s}) << QStringList{u"définitions@0"_s}
+                                             << u"Colonne A : aucune définition pour 1 mot."_s;
+        QTest::newRow("définition d'une ligne sans mot") << kRows << definitionsWith({u"H5...Rien"_s})
+                                                         << QStringList{u"définitions@56"_s}
+                                                         << u"Ligne H5 : 1 définition pour aucun mot."_s;
+        QTest::newRow("ligne absente") << kRows << definitionsWith({u"-H1..."_s}) << QStringList{u"définitions@0"_s}
+                                       << u"Ligne H1 : aucune définition pour 1 mot."_s;
+        QTest::newRow("réponse dans la définition, accents ôtés") << kRows << definitionsWith({u"H1...Un café serré"_s})
+                                                                 << QStringList{u"réponse@0"_s}
+                                                                 << u"Ligne H1 : la définition « Un café serré » contient "
+                                                                    "sa réponse « CAFE »."_s;
+        QTest::newRow("réponse au début d'un mot") << kRows << definitionsWith({u"A...Capitaine du port"_s})
+                                                   << QStringList{u"réponse@0"_s}
+                                                   << u"Colonne A : la définition « Capitaine du port » contient sa "
+                                                      "réponse « CAP »."_s;
+        QTest::newRow("réponse au milieu d'un mot") << kRows << definitionsWith({u"A...Escapade"_s}) << QStringList{} << u""_s;
+        QTest::newRow("niveau en blanc") << kRows << definitionsWith({u"Niveau :    / 10 {Auteur}"_s})
+                                         << QStringList{u"niveau@-"_s}
+                                         << u"Le niveau manque : indiquez-le de 1 à 10 sur la ligne « Niveau :    / 10 »."_s;
+        QTest::newRow("niveau au-delà de 10") << kRows << definitionsWith({u"Niveau : 12 / 10 {Moi}"_s})
+                                              << QStringList{u"niveau@-"_s}
+                                              << u"Le niveau manque : indiquez-le de 1 à 10 sur la ligne « Niveau :    / 10 »."_s;
+        QTest::newRow("ligne du niveau absente") << kRows << definitionsWith({u"-Niveau"_s}) << QStringList{u"niveau@-"_s}
+                                                 << u"Le niveau manque : indiquez-le de 1 à 10 sur la ligne « Niveau :    / 10 »."_s;
+        // The editor's starting text: its sample lines define rows that have no word here.
+        QTest::newRow("texte de départ") << kRows << grid::definitionsTemplate()
+                                         << QStringList{u"définitions@14"_s, u"définitions@28"_s, u"définitions@0"_s, u"niveau@-"_s}
+                                         << u"Ligne H2 : 1 définition pour aucun mot."_s;
+    }
+
+    void findings()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, definitions);
+        QFETCH(QStringList, findings);
+        QFETCH(QString, message);
+        const std::vector<Finding> found = checkGrid(fixtures::fixtureList(), fixtures::draftOf(rows), definitions);
+        QStringList keys;
+        for (const Finding& finding : found)
+            keys.append(keyOf(finding));
+        QCOMPARE(keys, findings);
+        QCOMPARE(found.empty() ? QString() : found.front().message, message);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGridCheck)
+#include "test_grid_check.moc"

@@ -29,31 +29,80 @@ CRUCIVERBE_POPCOUNT_CLONES int countShared(const std::uint64_t* a, const std::ui
     return count;
 }
 
-Lexicon::Lexicon(int length, std::string letters, std::vector<std::uint8_t> ranks)
-    : m_length(length), m_letters(std::move(letters)), m_ranks(std::move(ranks))
+namespace {
+
+// The letters and ranks of a lexicon built in memory.
+struct OwnedLetters
 {
-    const int count = size();
+    std::string rows;
+    std::string columns;
+    std::vector<std::uint8_t> ranks;
+};
+
+}  // namespace
+
+Lexicon::Lexicon(int length, std::string letters, std::vector<std::uint8_t> ranks)
+{
+    auto owned = std::make_shared<OwnedLetters>();
+    owned->rows = std::move(letters);
+    owned->ranks = std::move(ranks);
+    const int count = int(owned->ranks.size());
+    owned->columns.resize(owned->rows.size());
+    for (int i = 0; i < count; ++i) {
+        for (int position = 0; position < length; ++position)
+            owned->columns[std::size_t(position) * count + i] = owned->rows[std::size_t(i) * length + position];
+    }
+    m_length = length;
+    m_size = count;
+    m_rows = owned->rows.data();
+    m_columns = owned->columns.data();
+    m_ranks = owned->ranks.data();
+    m_storage = std::move(owned);
+    index();
+}
+
+Lexicon Lexicon::view(int length, int count, const char* rows, const char* columns, const std::uint8_t* ranks,
+                      std::shared_ptr<const void> keepAlive)
+{
+    Lexicon lexicon;
+    lexicon.m_length = length;
+    lexicon.m_size = count;
+    lexicon.m_rows = rows;
+    lexicon.m_columns = columns;
+    lexicon.m_ranks = ranks;
+    lexicon.m_storage = std::move(keepAlive);
+    // The index checks the columns; the rows, which answers are read from, are checked here.
+    unsigned outside = 0;
+    for (std::size_t i = 0; i < std::size_t(count) * length; ++i)
+        outside |= unsigned(std::uint8_t(rows[i] - 'A')) >= unsigned(kLetterCount) ? 1u : 0u;
+    lexicon.m_wellFormed = outside == 0;
+    lexicon.index();
+    return lexicon;
+}
+
+void Lexicon::index()
+{
+    const int count = m_size;
     m_blocks = (count + 63) / 64;
-    int index = 0;
+    int at = 0;
     for (int rank = 0; rank <= kRankCount; ++rank) {
-        while (index < count && m_ranks[index] < rank)
-            ++index;
-        m_rankBegin[rank] = index;
+        while (at < count && m_ranks[at] < rank)
+            ++at;
+        m_rankBegin[rank] = at;
     }
     m_rankBegin[kRankCount] = count;
-    // Block by block and position by position, so that each word of the index is written once.
-    m_bits.resize(std::size_t(length) * kLetterCount * m_blocks);
-    m_columns.resize(m_letters.size());
-    for (int b = 0; b < m_blocks; ++b) {
-        const int first = b * 64;
-        const int last = std::min(first + 64, count);
-        for (int position = 0; position < length; ++position) {
+    // Block by block and position by position, from the letters in columns, so that each
+    // word of the index is written once and the letters are read in order.
+    m_bits.resize(std::size_t(m_length) * kLetterCount * m_blocks);
+    for (int position = 0; position < m_length; ++position) {
+        const char* column = m_columns + std::size_t(position) * count;
+        std::uint64_t* bits = m_bits.data() + std::size_t(position) * kLetterCount * m_blocks;
+        for (int b = 0; b < m_blocks; ++b) {
             std::array<std::uint64_t, kLetterCount> having{};
-            const char* letter = m_letters.data() + std::size_t(first) * length + position;
-            char* column = m_columns.data() + std::size_t(position) * count;
-            for (int i = first; i < last; ++i, letter += length) {
-                column[i] = *letter;
-                unsigned code = unsigned(*letter - 'A');
+            const int first = b * 64;
+            const int last = std::min(first + 64, count);
+            for (int i = first; i < last; ++i) {
+                unsigned code = unsigned(std::uint8_t(column[i] - 'A'));
                 if (code >= unsigned(kLetterCount)) {
                     m_wellFormed = false;
                     code = 0;
@@ -61,7 +110,7 @@ Lexicon::Lexicon(int length, std::string letters, std::vector<std::uint8_t> rank
                 having[code] |= std::uint64_t(1) << (i - first);
             }
             for (int c = 0; c < kLetterCount; ++c)
-                m_bits[(std::size_t(position) * kLetterCount + c) * m_blocks + b] = having[c];
+                bits[std::size_t(c) * m_blocks + b] = having[c];
         }
     }
 }
@@ -117,7 +166,7 @@ std::uint32_t Lexicon::lettersAt(const WordBits& words, int position, int count,
     std::uint32_t letters = 0;
     if (count < 16 * blocks) {
         // Few words to a block: reading their letters is cheaper than probing 26 sets.
-        const char* column = m_columns.data() + std::size_t(position) * size();
+        const char* column = m_columns + std::size_t(position) * m_size;
         for (int b = 0; b < blocks && letters != bound; ++b) {
             for (std::uint64_t block = words[b]; block; block &= block - 1)
                 letters |= std::uint32_t(1) << (column[b * 64 + __builtin_ctzll(block)] - 'A');
@@ -154,7 +203,7 @@ CRUCIVERBE_POPCOUNT_CLONES std::vector<std::uint32_t> Lexicon::lettersAt(const W
         // Few words to a block: reading them is cheaper than probing 26 sets per position.
         for (const int b : used) {
             for (std::uint64_t block = words[b]; block; block &= block - 1) {
-                const char* w = m_letters.data() + std::size_t(b * 64 + __builtin_ctzll(block)) * m_length;
+                const char* w = m_rows + std::size_t(b * 64 + __builtin_ctzll(block)) * m_length;
                 for (int p = 0; p < m_length; ++p)
                     letters[p] |= std::uint32_t(1) << (w[p] - 'A');
             }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,20 +31,30 @@ public:
     // ranks; precondition: sorted by rank, then spelling, with no word twice, and
     // letters.size() == length * ranks.size(). Another letter makes wellFormed() false.
     Lexicon(int length, std::string letters, std::vector<std::uint8_t> ranks);
+
+    // The same from memory that `keepAlive` holds (a mapped file): the words end to end in
+    // `rows`, the same letters position by position in `columns` (see columns()), and `count`
+    // ranks. Nothing is copied; wellFormed() is false unless both layouts hold A to Z only.
+    static Lexicon view(int length, int count, const char* rows, const char* columns, const std::uint8_t* ranks,
+                        std::shared_ptr<const void> keepAlive);
+
     bool wellFormed() const { return m_wellFormed; }
 
     int length() const { return m_length; }
-    int size() const { return int(m_ranks.size()); }
+    int size() const { return m_size; }
     int blocks() const { return m_blocks; }
 
     std::string_view word(int index) const
     {
-        return std::string_view(m_letters).substr(std::size_t(index) * m_length, m_length);
+        return std::string_view(m_rows + std::size_t(index) * m_length, std::size_t(m_length));
     }
     int rank(int index) const { return m_ranks[index]; }
     bool isRare(int index) const { return m_ranks[index] >= kRareConjugation; }
-    const std::string& letters() const { return m_letters; }
-    const std::vector<std::uint8_t>& ranks() const { return m_ranks; }
+    // The words end to end; the letters at position 0 of every word, then at position 1...;
+    // the ranks.
+    std::string_view rows() const { return {m_rows, std::size_t(m_size) * m_length}; }
+    std::string_view columns() const { return {m_columns, std::size_t(m_size) * m_length}; }
+    std::string_view ranks() const { return {reinterpret_cast<const char*>(m_ranks), std::size_t(m_size)}; }
 
     // The words of rank `rank` are those from rankBegin(rank) to rankBegin(rank + 1).
     int rankBegin(int rank) const { return m_rankBegin[rank]; }
@@ -70,12 +81,16 @@ public:
     std::uint32_t lettersAt(const WordBits& words, int position, int count, std::uint32_t bound) const;
 
 private:
+    void index();
+
     int m_length = 0;
+    int m_size = 0;
     int m_blocks = 0;
     bool m_wellFormed = true;
-    std::string m_letters;
-    std::string m_columns;  // the same letters position by position: [position * size + index]
-    std::vector<std::uint8_t> m_ranks;
+    std::shared_ptr<const void> m_storage;  // what m_rows, m_columns and m_ranks point into
+    const char* m_rows = nullptr;
+    const char* m_columns = nullptr;
+    const std::uint8_t* m_ranks = nullptr;
     std::array<int, kRankCount + 1> m_rankBegin{};
     std::vector<std::uint64_t> m_bits;  // [(position * 26 + letter) * blocks + block]
 };

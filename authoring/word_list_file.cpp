@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <memory>
 
 namespace authoring {
 
@@ -71,8 +72,9 @@ QString writeWordListFile(const QString& path, const Lexicons& lexicons)
     for (int length = kShortestWord; length <= kLongestWord; ++length) {
         const Lexicon& lexicon = lexicons[length];
         appendU32(counts, std::uint32_t(lexicon.size()));
-        body.append(lexicon.letters().data(), qsizetype(lexicon.letters().size()));
-        body.append(reinterpret_cast<const char*>(lexicon.ranks().data()), qsizetype(lexicon.ranks().size()));
+        body.append(lexicon.rows().data(), qsizetype(lexicon.rows().size()));
+        body.append(lexicon.columns().data(), qsizetype(lexicon.columns().size()));
+        body.append(lexicon.ranks().data(), qsizetype(lexicon.ranks().size()));
     }
     QByteArray bytes(kMagic, sizeof kMagic);
     appendU32(bytes, kVersion);
@@ -95,18 +97,19 @@ QString writeWordListFile(const QString& path, const Lexicons& lexicons)
 LexiconsRead readWordListFile(const QString& path)
 {
     LexiconsRead read;
-    QFile file(path);
-    if (!file.exists()) {
+    auto file = std::make_shared<QFile>(path);
+    if (!file->exists()) {
         read.error = QStringLiteral("La liste de mots est introuvable : %1").arg(path);
         return read;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.error = QStringLiteral("La liste de mots est illisible : %1 (%2)").arg(path, file.errorString());
+    if (!file->open(QIODevice::ReadOnly)) {
+        read.error = QStringLiteral("La liste de mots est illisible : %1 (%2)").arg(path, file->errorString());
         return read;
     }
-    const QByteArray bytes = file.readAll();
-    const char* data = bytes.constData();
-    if (bytes.size() < kHeaderSize || std::memcmp(data, kMagic, sizeof kMagic) != 0) {
+    const qint64 size = file->size();
+    // Mapped rather than read: the words stay in the system's file cache, not copied.
+    const char* data = size >= kHeaderSize ? reinterpret_cast<const char*>(file->map(0, size)) : nullptr;
+    if (!data || std::memcmp(data, kMagic, sizeof kMagic) != 0) {
         read.error = damaged(path);
         return read;
     }
@@ -116,30 +119,27 @@ LexiconsRead readWordListFile(const QString& path)
     }
     std::uint64_t bodySize = 0;
     for (int i = 0; i < kLengthCount; ++i)
-        bodySize += std::uint64_t(u32At(data + 16 + 4 * i)) * (kShortestWord + i + 1);
-    if (bodySize != std::uint64_t(bytes.size() - kHeaderSize)
+        bodySize += std::uint64_t(u32At(data + 16 + 4 * i)) * (2 * (kShortestWord + i) + 1);
+    if (bodySize != std::uint64_t(size - kHeaderSize)
         || checksumOf(data + kHeaderSize, std::size_t(bodySize)) != u32At(data + 12)) {
         read.error = damaged(path);
         return read;
     }
     const char* at = data + kHeaderSize;
+    const std::shared_ptr<const void> keepAlive = file;
     for (int length = kShortestWord; length <= kLongestWord; ++length) {
         const std::uint32_t count = u32At(data + 16 + 4 * (length - kShortestWord));
-        const char* letters = at;
-        const char* ranks = at + std::size_t(count) * length;
-        if (!ranksInOrder(ranks, count)) {
-            read.lexicons = {};
-            read.error = damaged(path);
-            return read;
-        }
-        read.lexicons[length] = Lexicon(length, std::string(letters, std::size_t(count) * length),
-                                        std::vector<std::uint8_t>(ranks, ranks + count));
-        if (!read.lexicons[length].wellFormed()) {
-            read.lexicons = {};
-            read.error = damaged(path);
-            return read;
-        }
+        const char* rows = at;
+        const char* columns = rows + std::size_t(count) * length;
+        const char* ranks = columns + std::size_t(count) * length;
         at = ranks + count;
+        read.lexicons[length] = Lexicon::view(length, int(count), rows, columns,
+                                              reinterpret_cast<const std::uint8_t*>(ranks), keepAlive);
+        if (!ranksInOrder(ranks, count) || !read.lexicons[length].wellFormed()) {
+            read.lexicons = {};
+            read.error = damaged(path);
+            return read;
+        }
     }
     return read;
 }

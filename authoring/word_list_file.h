@@ -1,9 +1,11 @@
-// The word-list file "mots-francais.dat": one read gives every word, ready to index.
+// The word-list file "mots-francais.dat": mapped into memory, every word is there, ready to index.
 //
 // Layout, little-endian: the magic "CRUCMOTS", a format version (u32), a checksum of the body
 // (u32), then the number of words of each length from 2 to 14 (13 × u32). The body follows:
-// for each length in turn, its words end to end (A to Z, no separator), then one rank byte
-// per word (0 to 5, 5 for the rare forms). Within a length, words go by rank, then spelling.
+// for each length in turn, its words end to end (A to Z, no separator), the same letters
+// position by position (the first letter of every word, then the second...), which is how the
+// index reads them, and one rank byte per word (0 to 5, 5 for the rare forms). Within a
+// length, words go by rank, then spelling.
 #pragma once
 
 #include "authoring/lexicon.h"
@@ -28,7 +30,8 @@ struct LexiconsRead
     QString error;  // French, naming the path; empty on success
 };
 
-// A missing, short, foreign or damaged file gives an error, never a partial list.
+// A missing, short, foreign or damaged file gives an error, never a partial list. The lexicons
+// keep the file mapped for as long as one of them (or a copy) lives.
 LexiconsRead readWordListFile(const QString& path);
 
 }  // namespace authoring

@@ -15,7 +15,8 @@ namespace authoring {
 
 struct WordListLoad;
 
-// A value: copies share nothing, and const use from several threads at once is safe.
+// A value: copies share only letters that nobody changes (the mapped file), so a worker may
+// fill from the window's list while the window reads it.
 class WordList
 {
 public:

@@ -110,4 +110,63 @@ inline QString printFailed()
     return QStringLiteral("L'impression n'a pas pu commencer.\nVérifiez que l'imprimante est prête, puis recommencez.");
 }
 
+// The author's desk beside the creation grid: suggestions, possible letters, Remplir, Vérifier la grille
+// A slot, as the desk names it: "ligne 3, de D à G", "colonne F, de 2 à 5".
+inline QString deskRowPlace(int row, const QString& first, const QString& last)
+{
+    return QStringLiteral("ligne %1, de %2 à %3").arg(row).arg(first, last);
+}
+inline QString deskColumnPlace(const QString& column, int first, int last)
+{
+    return QStringLiteral("colonne %1, de %2 à %3").arg(column).arg(first).arg(last);
+}
+inline QString deskSuggestions() { return QStringLiteral("Suggestions"); }
+// `number` is `count` written with its thousands apart: "1 234".
+inline QString deskWordCount(int count, const QString& number)
+{
+    if (count == 0)
+        return QStringLiteral("aucun mot");
+    return count == 1 ? QStringLiteral("1 mot") : QStringLiteral("%1 mots").arg(number);
+}
+inline QString deskNoSlot() { return QStringLiteral("pas de mot ici"); }
+inline QString deskPickCell() { return QStringLiteral("Cliquez sur une case de la grille."); }
+inline QString deskFeasible(const QString& cell, const QString& letters)
+{
+    return QStringLiteral("Lettres possibles en %1 : %2").arg(cell, letters);
+}
+inline QString deskNoFeasible(const QString& cell)
+{
+    return QStringLiteral("Aucune lettre ne convient en %1 : un mot qui la traverse est impossible.").arg(cell);
+}
+inline QString deskBlackCell(const QString& cell) { return QStringLiteral("%1 est une case noire.").arg(cell); }
+inline QString deskFill() { return QStringLiteral("Remplir"); }
+inline QString deskCancelFill() { return QStringLiteral("Annuler"); }
+inline QString deskFilling() { return QStringLiteral("Remplissage en cours…"); }
+inline QString deskFillProgress() { return QStringLiteral("%v mots sur %m"); }
+inline QString deskFilled(int cells)
+{
+    if (cells == 0)
+        return QStringLiteral("Rien à remplir : chaque case blanche a déjà sa lettre.");
+    return cells == 1 ? QStringLiteral("Grille remplie : 1 case complétée.")
+                      : QStringLiteral("Grille remplie : %1 cases complétées.").arg(cells);
+}
+inline QString deskFillDropped()
+{
+    return QStringLiteral("La grille a changé pendant le remplissage : rien n'a été écrit.");
+}
+inline QString deskBlockingSlot(const QString& place) { return QStringLiteral("Le mot qui bloque : %1.").arg(place); }
+inline QString deskRareForms() { return QStringLiteral("Autoriser les formes rares"); }
+inline QString deskExtraList() { return QStringLiteral("Liste de mots en plus…"); }
+inline QString deskRemoveExtraList() { return QStringLiteral("Retirer"); }
+inline QString deskExtraListShown(const QString& fileName) { return QStringLiteral("En plus : « %1 »").arg(fileName); }
+inline QString deskExtraListTitle() { return QStringLiteral("Liste de mots en plus"); }
+inline QString deskExtraListFilter() { return QStringLiteral("Listes de mots (*.txt);;Tous les fichiers (*)"); }
+inline QString deskCheckGrid() { return QStringLiteral("Vérifier la grille"); }
+inline QString deskNoFindings() { return QStringLiteral("Rien à signaler."); }
+inline QString deskAidsOff()
+{
+    return QStringLiteral("Les suggestions, les lettres possibles, « Remplir » et la vérification des mots "
+                          "sont désactivées ; la grille et son enregistrement restent disponibles.");
+}
+
 }  // namespace texts

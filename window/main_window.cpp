@@ -5,6 +5,7 @@
 #include "commands/open_grid.h"
 #include "commands/progress.h"
 #include "commands/texts.h"
+#include "window/author_desk.h"
 #include "window/cell.h"
 #include "window/colours.h"
 #include "window/design.h"
@@ -388,6 +389,9 @@ void MainWindow::showDesk()
         m_cos = makeGridView(m_game.solving(), ui.Cadre2, QStringLiteral("cos_"), ui.File1, ui.cadre1);
     if (desk.creationGrid && !m_cas)
         m_cas = makeGridView(m_game.authoring(), ui.cadre1, QStringLiteral("cas_"), ui.cadre1, ui.Dir1);
+    // The desk shows and hides itself with the creation grid from then on.
+    if (desk.creationGrid && !m_authorDesk)
+        m_authorDesk = new AuthorDesk(m_game, *m_cas, m_programDirectory, m_stage);
     ui.Image2->setVisible(desk.cover);
     ui.Cadre2->setVisible(desk.solvingGrid);
     if (desk.solvingGrid)

@@ -23,6 +23,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
+class AuthorDesk;
 class ColumnLetters;
 class DirectoryList;
 class GridView;
@@ -165,6 +166,7 @@ private:
     design::Stage* m_stage = nullptr;
     GridView* m_cos = nullptr;
     GridView* m_cas = nullptr;
+    AuthorDesk* m_authorDesk = nullptr;  // made with the creation grid: it reads the word list
     HelpWindow* m_help = nullptr;
     std::unique_ptr<QPrinter> m_printer;  // keeps the printer settings from one print to the next
 };

@@ -1,0 +1,529 @@
+#include "window/author_desk.h"
+
+#include "authoring/feasible_letters.h"
+#include "authoring/filler.h"
+#include "authoring/grid_check.h"
+#include "authoring/suggestions.h"
+#include "commands/texts.h"
+#include "grid/puzzle.h"
+#include "session/game.h"
+#include "window/cell.h"
+#include "window/colours.h"
+#include "window/design.h"
+#include "window/fill_job.h"
+#include "window/grid_view.h"
+#include "window/layout.h"
+#include "window/messages.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString cellName(grid::CellIndex index)
+{
+    return grid::columnTag(grid::columnOf(index)) + QString::number(grid::rowOf(index) + 1);
+}
+
+// "ligne 3, de D à G": the row or column and the cells the slot spans.
+QString placeOf(const authoring::Slot& slot)
+{
+    const grid::CellIndex first = slot.first();
+    const grid::CellIndex last = slot.cells.back();
+    if (slot.direction == authoring::Direction::Horizontal)
+        return texts::deskRowPlace(grid::rowOf(first) + 1, grid::columnTag(grid::columnOf(first)),
+                                   grid::columnTag(grid::columnOf(last)));
+    return texts::deskColumnPlace(grid::columnTag(grid::columnOf(first)), grid::rowOf(first) + 1,
+                                  grid::rowOf(last) + 1);
+}
+
+QString capitalised(const QString& text)
+{
+    return text.left(1).toUpper() + text.mid(1);
+}
+
+// A path wraps after its slashes, so that a long one never widens the desk.
+QString breakable(QString text)
+{
+    return text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+}
+
+// Only the weight: the size and family follow the desk's, which follows the window's scale.
+void makeBold(QWidget* widget)
+{
+    QFont font;
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+QLabel* wrappedLabel(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    // Long texts wrap within the desk instead of widening it.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(1);
+    colours::setColours(label, colours::kNavy);
+    return label;
+}
+
+QPushButton* deskButton(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+}  // namespace
+
+AuthorDesk::AuthorDesk(session::Game& game, GridView& grid, const QString& programDirectory, QWidget* parent)
+    : QFrame(parent), m_game(game), m_grid(grid), m_gridPanel(grid.cell(0)->parentWidget())
+{
+    setObjectName(QStringLiteral("BureauAuteur"));
+    colours::setPanelColour(this, colours::kWindowTeal);
+    buildControls();
+    loadWordList(programDirectory);
+
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(0);
+    connect(&m_refresh, &QTimer::timeout, this, &AuthorDesk::refresh);
+    session::AuthoringSession& authoring = m_game.authoring();
+    connect(&authoring, &session::CellBoard::cellChanged, this, &AuthorDesk::refreshSoon);
+    connect(&authoring, &session::CellBoard::cellChanged, this, &AuthorDesk::watchDraftDuringFill);
+    connect(&authoring, &session::CellBoard::focusCellChanged, this, &AuthorDesk::refreshSoon);
+    connect(&m_game.solving(), &session::SolvingSession::directionChanged, this, &AuthorDesk::refreshSoon);
+    connect(&m_game, &session::Game::deskChanged, this, &AuthorDesk::showDesk);
+
+    connect(m_suggestions, &QListWidget::itemDoubleClicked, this, &AuthorDesk::writeSuggestion);
+    m_suggestions->installEventFilter(this);
+    connect(m_fill, &QPushButton::clicked, this, &AuthorDesk::startFill);
+    connect(m_cancel, &QPushButton::clicked, this, &AuthorDesk::cancelFill);
+    connect(m_rareForms, &QCheckBox::toggled, this, &AuthorDesk::setRareForms);
+    connect(m_extraList, &QPushButton::clicked, this, &AuthorDesk::chooseExtraList);
+    connect(m_removeExtra, &QPushButton::clicked, this, &AuthorDesk::removeExtraList);
+    connect(m_check, &QPushButton::clicked, this, &AuthorDesk::checkGrid);
+    const auto select = [this](QListWidgetItem* item) {
+        const int cell = item->data(kCellRole).toInt();
+        if (grid::isValidIndex(cell))
+            selectCell(cell);
+    };
+    connect(m_findings, &QListWidget::itemClicked, this, select);
+    connect(m_findings, &QListWidget::itemActivated, this, select);
+
+    layout::apply(this);
+    if (auto* stage = qobject_cast<design::Stage*>(parentWidget())) {
+        // Made late: the stage gives the desk its rectangle and its scaled font now. The
+        // widgets it laid out already keep theirs, so this costs little.
+        stage->relayoutChildren(stage);
+    }
+    followFont();
+    showEnabled();
+    showDesk();
+}
+
+AuthorDesk::~AuthorDesk()
+{
+    // Before the members its signals reach: a fill still running stops and is waited for.
+    delete m_job;
+}
+
+void AuthorDesk::buildControls()
+{
+    m_listState = wrappedLabel(this, QStringLiteral("EtatListe"));
+    makeBold(m_listState);
+    m_listState->hide();
+
+    m_suggestionsTitle = new QLabel(texts::deskSuggestions(), this);
+    m_suggestionsTitle->setObjectName(QStringLiteral("TitreSuggestions"));
+    colours::setColours(m_suggestionsTitle, colours::kBlue);
+    makeBold(m_suggestionsTitle);
+    m_wordCount = new QLabel(this);
+    m_wordCount->setObjectName(QStringLiteral("NombreMots"));
+    m_wordCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    colours::setColours(m_wordCount, colours::kNavy);
+
+    // The words flow in rows: the narrow desk shows many of them at once.
+    m_suggestions = new QListWidget(this);
+    m_suggestions->setObjectName(QStringLiteral("Suggestions"));
+    m_suggestions->setFlow(QListView::LeftToRight);
+    m_suggestions->setWrapping(true);
+    m_suggestions->setResizeMode(QListView::Adjust);
+    m_suggestions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scroll bar that comes and goes would cover the end of the rows laid out without it.
+    m_suggestions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_suggestions->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    m_feasible = wrappedLabel(this, QStringLiteral("LettresPossibles"));
+
+    m_fill = deskButton(this, QStringLiteral("Remplir"), texts::deskFill());
+    m_cancel = deskButton(this, QStringLiteral("AnnulerRemplir"), texts::deskCancelFill());
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("ProgressionRemplir"));
+    m_progress->setFormat(texts::deskFillProgress());
+    m_progress->hide();
+    m_message = wrappedLabel(this, QStringLiteral("MessageRemplir"));
+    m_message->hide();
+
+    m_rareForms = new QCheckBox(texts::deskRareForms(), this);
+    m_rareForms->setObjectName(QStringLiteral("FormesRares"));
+    m_extraList = deskButton(this, QStringLiteral("ListeEnPlus"), texts::deskExtraList());
+    m_removeExtra = deskButton(this, QStringLiteral("RetirerListe"), texts::deskRemoveExtraList());
+    m_extraName = wrappedLabel(this, QStringLiteral("NomListeEnPlus"));
+
+    m_check = deskButton(this, QStringLiteral("VerifierGrille"), texts::deskCheckGrid());
+    m_findings = new QListWidget(this);
+    m_findings->setObjectName(QStringLiteral("Constats"));
+    m_findings->setWordWrap(true);
+    m_findings->setTextElideMode(Qt::ElideNone);
+    m_findings->setResizeMode(QListView::Adjust);
+    m_findings->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_findings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_listState);
+    auto* title = new QHBoxLayout;
+    title->addWidget(m_suggestionsTitle, 1);
+    title->addWidget(m_wordCount);
+    column->addLayout(title);
+    column->addWidget(m_suggestions, 1);
+    column->addWidget(m_feasible);
+    auto* fill = new QHBoxLayout;
+    fill->addWidget(m_fill);
+    fill->addWidget(m_cancel);
+    fill->addWidget(m_progress, 1);
+    column->addLayout(fill);
+    column->addWidget(m_message);
+    column->addWidget(m_rareForms);
+    auto* extra = new QHBoxLayout;
+    extra->addWidget(m_extraList, 1);
+    extra->addWidget(m_removeExtra);
+    column->addLayout(extra);
+    column->addWidget(m_extraName);
+    column->addWidget(m_check);
+    column->addWidget(m_findings, 1);
+}
+
+void AuthorDesk::loadWordList(const QString& programDirectory)
+{
+    authoring::WordListLoad load = authoring::WordList::load(QDir(programDirectory).filePath(authoring::wordListFileName()));
+    m_listError = load.error;
+    m_read = std::move(load.list);
+    m_words = m_read;
+    if (!hasWordList())
+        m_listState->setText(breakable(m_listError) + QLatin1Char('\n') + texts::deskAidsOff());
+}
+
+void AuthorDesk::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        followFont();
+}
+
+void AuthorDesk::followFont()
+{
+    // Room between the controls grows with the text, as the rest of the window does.
+    const int unit = fontMetrics().height();
+    layout()->setContentsMargins(unit / 3, unit / 4, unit / 3, unit / 4);
+    layout()->setSpacing(unit / 4);
+    m_suggestions->setSpacing(std::max(1, unit / 8));
+    // The style draws the box at a fixed size: it grows with the text here.
+    m_rareForms->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(unit * 2 / 3));
+    // However long the messages above them, both lists keep a few lines.
+    m_suggestions->setMinimumHeight(unit * 3);
+    m_findings->setMinimumHeight(unit * 3);
+}
+
+bool AuthorDesk::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_suggestions && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_suggestions->currentItem()) {
+            writeSuggestion(m_suggestions->currentItem());
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void AuthorDesk::showDesk()
+{
+    const bool creating = m_game.desk().creationGrid;
+    setVisible(creating);
+    if (creating) {
+        raise();
+        refreshSoon();
+    } else if (m_job) {
+        m_job->cancel();  // the grid it fills is gone
+    }
+}
+
+void AuthorDesk::refreshSoon()
+{
+    if (m_game.desk().creationGrid)
+        m_refresh.start();
+}
+
+void AuthorDesk::refresh()
+{
+    const authoring::Draft draft = m_game.authoring().texts();
+    showSuggestions(draft);
+    showFeasibleLetters(draft);
+}
+
+void AuthorDesk::showSuggestions(const authoring::Draft& draft)
+{
+    m_suggestions->clear();
+    m_slot.reset();
+    const std::optional<grid::CellIndex> focus = m_game.authoring().focusCell();
+    if (!hasWordList() || !focus) {
+        m_suggestionsTitle->setText(texts::deskSuggestions());
+        m_wordCount->clear();
+        return;
+    }
+    // The empty mode moves nowhere: its words are the row's.
+    const authoring::Direction direction = m_game.solving().direction() == grid::Direction::Vertical
+                                               ? authoring::Direction::Vertical
+                                               : authoring::Direction::Horizontal;
+    m_slot = authoring::slotThrough(draft, *focus, direction);
+    if (!m_slot) {
+        m_suggestionsTitle->setText(texts::deskSuggestions());
+        m_wordCount->setText(texts::deskNoSlot());
+        return;
+    }
+    const authoring::Suggestions found = authoring::suggestionsFor(m_words, authoring::patternOf(draft, *m_slot));
+    m_suggestionsTitle->setText(capitalised(placeOf(*m_slot)));
+    m_wordCount->setText(texts::deskWordCount(found.count, QLocale(QLocale::French).toString(found.count)));
+    m_suggestions->addItems(found.words);
+}
+
+void AuthorDesk::showFeasibleLetters(const authoring::Draft& draft)
+{
+    const std::optional<grid::CellIndex> focus = m_game.authoring().focusCell();
+    if (!hasWordList()) {
+        m_feasible->clear();
+        return;
+    }
+    if (!focus) {
+        m_feasible->setText(texts::deskPickCell());
+        return;
+    }
+    const QString cell = cellName(*focus);
+    if (authoring::cellCode(draft, *focus) == '#') {
+        m_feasible->setText(texts::deskBlackCell(cell));
+        return;
+    }
+    const QString letters = authoring::feasibleLetters(m_words, draft, *focus);
+    m_feasible->setText(letters.isEmpty() ? texts::deskNoFeasible(cell) : texts::deskFeasible(cell, letters));
+}
+
+void AuthorDesk::showEnabled()
+{
+    const bool words = hasWordList();
+    const bool filling = m_job != nullptr;
+    m_listState->setVisible(!words);
+    m_suggestions->setEnabled(words);
+    m_feasible->setEnabled(words);
+    m_fill->setEnabled(words && !filling);
+    m_cancel->setEnabled(filling);
+    // The options apply to the next fill: they stay as they are while one runs.
+    m_rareForms->setEnabled(words && !filling);
+    m_extraList->setEnabled(words && !filling);
+    m_removeExtra->setEnabled(words && !filling && !m_extraListPath.isEmpty());
+    m_extraName->setVisible(!m_extraListPath.isEmpty());
+}
+
+void AuthorDesk::writeSuggestion(QListWidgetItem* item)
+{
+    if (!item || !m_slot || isFilling())
+        return;
+    m_game.authoring().writeWord(QList<grid::CellIndex>(m_slot->cells.begin(), m_slot->cells.end()), item->text());
+    refocusGrid();
+}
+
+void AuthorDesk::setRareForms(bool allowed)
+{
+    m_words.setAllowRareForms(allowed);
+    refreshSoon();
+}
+
+void AuthorDesk::chooseExtraList()
+{
+    const QString start = m_extraListPath.isEmpty() ? QDir::homePath() : QFileInfo(m_extraListPath).absolutePath();
+    QFileDialog dialog(window(), texts::deskExtraListTitle(), start);
+    dialog.setObjectName(QStringLiteral("ChoixListeEnPlus"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(texts::deskExtraListFilter().split(QStringLiteral(";;")));
+    dialog.setFont(font());  // the desk's text size, which follows the window's scale
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    messages::giveBackFocus(this);
+    if (!accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    authoring::WordList merged = m_read;
+    const QString error = merged.mergeExtraList(path);
+    if (!error.isEmpty()) {
+        showMessage(breakable(error));
+        return;
+    }
+    m_extraListPath = path;
+    m_words = std::move(merged);
+    m_words.setAllowRareForms(m_rareForms->isChecked());
+    m_extraName->setText(texts::deskExtraListShown(QFileInfo(path).fileName()));
+    showEnabled();
+    refreshSoon();
+}
+
+void AuthorDesk::removeExtraList()
+{
+    m_extraListPath.clear();
+    rebuildWords();
+    m_extraName->clear();
+    showEnabled();
+    refreshSoon();
+}
+
+void AuthorDesk::rebuildWords()
+{
+    m_words = m_read;
+    m_words.setAllowRareForms(m_rareForms->isChecked());
+}
+
+void AuthorDesk::startFill()
+{
+    if (m_job || !hasWordList())
+        return;
+    authoring::FillOptions options;
+    options.seed = ++m_fills;
+    options.allowRareForms = m_rareForms->isChecked();
+    m_draftChangedDuringFill = false;
+    m_job = new FillJob(m_words, m_game.authoring().texts(), options, this);
+    connect(m_job, &FillJob::progressed, this, &AuthorDesk::showFillProgress);
+    connect(m_job, &FillJob::finished, this, &AuthorDesk::fillFinished);
+    // No typing while the fill runs: its letters go over the draft it read.
+    m_gridPanel->setEnabled(false);
+    m_progress->setRange(0, 0);  // busy until the first figures come
+    m_progress->show();
+    showMessage(texts::deskFilling());
+    showEnabled();
+    m_job->start();
+}
+
+void AuthorDesk::cancelFill()
+{
+    if (m_job)
+        m_job->cancel();
+}
+
+void AuthorDesk::showFillProgress(const authoring::FillProgress& progress)
+{
+    if (progress.slotCount <= 0)
+        return;
+    m_progress->setRange(0, progress.slotCount);
+    m_progress->setValue(progress.deepest);
+}
+
+void AuthorDesk::watchDraftDuringFill(int index)
+{
+    // Another "Créer" or a grid opened meanwhile: the result would no longer fit the draft.
+    if (m_job && m_game.authoring().text(index) != m_job->draft().value(index)) {
+        m_draftChangedDuringFill = true;
+        m_job->cancel();
+    }
+}
+
+void AuthorDesk::fillFinished(const authoring::FillResult& result)
+{
+    FillJob* job = m_job;
+    m_job = nullptr;
+    const authoring::Draft before = job->draft();
+    job->deleteLater();
+    m_gridPanel->setEnabled(true);
+    m_progress->hide();
+    showEnabled();
+
+    session::AuthoringSession& authoring = m_game.authoring();
+    QString message = result.message;
+    if (m_draftChangedDuringFill || authoring.texts() != before) {
+        message = texts::deskFillDropped();
+        refocusGrid();
+    } else if (result.outcome == authoring::FillOutcome::Filled) {
+        int written = 0;
+        {
+            session::CellBoard::Batch batch(authoring);
+            for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
+                if (authoring::cellCode(before, i) == authoring::kOpenCell
+                    && authoring::cellCode(result.cells, i) != authoring::kOpenCell) {
+                    authoring.setCellText(i, result.cells.at(i));
+                    ++written;
+                }
+            }
+        }
+        message = texts::deskFilled(written);
+        refocusGrid();
+    } else if (result.blocking) {
+        message += QLatin1Char('\n') + texts::deskBlockingSlot(placeOf(*result.blocking));
+        if (m_game.desk().creationGrid)
+            selectCell(result.blocking->first());
+    } else {
+        message = breakable(message);
+        refocusGrid();
+    }
+    showMessage(message);
+}
+
+void AuthorDesk::showMessage(const QString& text)
+{
+    // Shown only when it says something: the lists keep the room otherwise.
+    m_message->setText(text);
+    m_message->setVisible(!text.isEmpty());
+}
+
+void AuthorDesk::checkGrid()
+{
+    const session::AuthoringSession& authoring = m_game.authoring();
+    const authoring::Draft draft = authoring.texts();
+    // Without the list, the definitions and the level can still be checked.
+    const std::vector<authoring::Finding> findings =
+        hasWordList() ? authoring::checkGrid(m_words, draft, authoring.definitions())
+                      : authoring::checkDefinitions(draft, authoring.definitions());
+    m_findings->clear();
+    for (const authoring::Finding& finding : findings) {
+        auto* item = new QListWidgetItem(finding.message, m_findings);
+        item->setData(kCellRole, finding.cell.value_or(-1));
+        item->setData(kKindRole, int(finding.kind));
+    }
+    if (findings.empty()) {
+        auto* item = new QListWidgetItem(texts::deskNoFindings(), m_findings);
+        item->setData(kCellRole, -1);
+        item->setFlags(Qt::ItemIsEnabled);
+    }
+}
+
+void AuthorDesk::selectCell(int index)
+{
+    if (m_gridPanel->isEnabled()) {
+        m_game.authoring().focusGained(index);
+        m_grid.cell(index)->takeFocusQuietly();
+    }
+}
+
+void AuthorDesk::refocusGrid()
+{
+    const std::optional<grid::CellIndex> focus = m_game.authoring().focusCell();
+    if (focus && m_game.desk().creationGrid && m_gridPanel->isEnabled())
+        m_grid.cell(*focus)->takeFocusQuietly();
+}

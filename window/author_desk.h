@@ -1,0 +1,110 @@
+// The author's desk beside the creation grid: the words that fit the current slot, the letters
+// the current cell can take, "Remplir" and "Vérifier la grille". Shown while a grid is created.
+#pragma once
+
+#include "authoring/slots.h"
+#include "authoring/word_list.h"
+
+#include <QFrame>
+#include <QTimer>
+
+#include <optional>
+
+class FillJob;
+class GridView;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
+class QPushButton;
+namespace authoring { struct FillProgress; struct FillResult; }
+namespace session { class Game; }
+
+class AuthorDesk : public QFrame
+{
+    Q_OBJECT
+public:
+    // Reads the word list "mots-francais.dat" of `programDirectory` once, here: make the desk
+    // when a grid is first created, not at start-up. `grid` is the creation grid's view.
+    AuthorDesk(session::Game& game, GridView& grid, const QString& programDirectory, QWidget* parent);
+    ~AuthorDesk() override;
+
+    bool hasWordList() const { return m_listError.isEmpty(); }
+    bool isFilling() const { return m_job != nullptr; }
+
+    // The roles of a finding's item in `Constats`: its cell (-1 for none) and its kind.
+    static constexpr int kCellRole = Qt::UserRole;
+    static constexpr int kKindRole = Qt::UserRole + 1;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void loadWordList(const QString& programDirectory);
+    void followFont();
+
+    // Shows the desk with the creation grid; a fill stops when the creation ends.
+    void showDesk();
+    // The suggestions and the letters follow the draft at the next turn of the event loop:
+    // a fill or a cleared grid changes many cells at once.
+    void refreshSoon();
+    void refresh();
+    void showSuggestions(const authoring::Draft& draft);
+    void showFeasibleLetters(const authoring::Draft& draft);
+    void showEnabled();
+
+    void writeSuggestion(QListWidgetItem* item);
+    void setRareForms(bool allowed);
+    void chooseExtraList();
+    void removeExtraList();
+    void rebuildWords();
+
+    void startFill();
+    void cancelFill();
+    void showFillProgress(const authoring::FillProgress& progress);
+    void fillFinished(const authoring::FillResult& result);
+    void showMessage(const QString& text);
+    void watchDraftDuringFill(int index);
+
+    void checkGrid();
+    void selectCell(int index);
+    // Puts the keyboard back on the current creation cell, so that the author types on.
+    void refocusGrid();
+
+    session::Game& m_game;
+    GridView& m_grid;
+    QWidget* m_gridPanel;
+
+    // The list as read, and the one the aids use: the author's extra words merged, the rare
+    // forms as the check box says.
+    authoring::WordList m_read;
+    authoring::WordList m_words;
+    QString m_listError;
+    QString m_extraListPath;
+    // The slot the suggestions were listed for.
+    std::optional<authoring::Slot> m_slot;
+
+    FillJob* m_job = nullptr;
+    bool m_draftChangedDuringFill = false;
+    unsigned m_fills = 0;  // each fill of the run starts from another seed
+    QTimer m_refresh;
+
+    QLabel* m_listState = nullptr;
+    QLabel* m_suggestionsTitle = nullptr;
+    QLabel* m_wordCount = nullptr;
+    QListWidget* m_suggestions = nullptr;
+    QLabel* m_feasible = nullptr;
+    QPushButton* m_fill = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QLabel* m_message = nullptr;
+    QCheckBox* m_rareForms = nullptr;
+    QPushButton* m_extraList = nullptr;
+    QPushButton* m_removeExtra = nullptr;
+    QLabel* m_extraName = nullptr;
+    QPushButton* m_check = nullptr;
+    QListWidget* m_findings = nullptr;
+};

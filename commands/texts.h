@@ -169,4 +169,22 @@ inline QString deskAidsOff()
                           "sont désactivées ; la grille et son enregistrement restent disponibles.");
 }
 
+// Undo and redo, every definition at a glance, tooltips
+inline QString menuUndo() { return QStringLiteral("&Annuler"); }
+inline QString menuRedo() { return QStringLiteral("Ré&tablir"); }
+inline QString menuView() { return QStringLiteral("Affichage"); }
+inline QString menuAllDefinitions() { return QStringLiteral("Toutes les &définitions"); }
+inline QString allDefinitionsTitle() { return QStringLiteral("Toutes les définitions"); }
+inline QString tipDirectionChange() { return QStringLiteral("Changer le sens de déplacement : horizontal, vertical ou sans déplacement"); }
+inline QString tipHorizontal() { return QStringLiteral("Déplacement horizontal : après chaque lettre, la case suivante à droite"); }
+inline QString tipVertical() { return QStringLiteral("Déplacement vertical : après chaque lettre, la case suivante en dessous"); }
+inline QString tipStill() { return QStringLiteral("Sans déplacement automatique"); }
+inline QString tipSave() { return QStringLiteral("Enregistrer la grille en cours pour la reprendre plus tard, ou la grille que vous créez"); }
+inline QString tipCreate() { return QStringLiteral("Créer une nouvelle grille"); }
+inline QString tipCreatePicture() { return QStringLiteral("Créer une nouvelle grille : cliquez sur le bouton « Créer »"); }
+inline QString tipCheck() { return QStringLiteral("Contrôler la grille remplie : les lettres fausses s'affichent en rouge"); }
+inline QString tipResume() { return QStringLiteral("Reprendre la grille enregistrée"); }
+inline QString tipHelp() { return QStringLiteral("Ouvrir l'aide (F1)"); }
+inline QString tipQuit() { return QStringLiteral("Quitter Cruciverbe, sans enregistrer"); }
+
 }  // namespace texts

@@ -102,12 +102,24 @@ bool GridCell::isWindowShortcut(const QKeyEvent& event)
     }
 }
 
+bool GridCell::isHistoryShortcut(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_Z)
+        return modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (event.key() == Qt::Key_Y)
+        return modifiers == Qt::ControlModifier;
+    return event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo);
+}
+
 bool GridCell::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride
-        && isWindowShortcut(*static_cast<QKeyEvent*>(event))) {
-        event->ignore();  // refused: the menu's shortcut runs instead of copy or end-of-line
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (isWindowShortcut(*key) || isHistoryShortcut(*key)) {
+            event->ignore();  // refused: the menu's shortcut runs instead of copy or end-of-line
+            return true;
+        }
     }
     return QLineEdit::event(event);
 }
@@ -123,6 +135,12 @@ void GridCell::type(const QString& characters)
 
 void GridCell::keyPressEvent(QKeyEvent* event)
 {
+    // The menu entries take their keys even while they are off; a platform's other undo or
+    // redo keys end here. The line edit's own undo would bring back a text behind the board.
+    if (isHistoryShortcut(*event)) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         const QString pasted = QApplication::clipboard()->text().trimmed();
         if (!pasted.isEmpty() && pasted.at(0).isPrint())

@@ -36,6 +36,9 @@ public:
     static bool runsKeyRule(const QKeyEvent& event);
     // True for the window's own menu shortcuts, which must win over the line edit's.
     static bool isWindowShortcut(const QKeyEvent& event);
+    // True for undo and redo (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z): the window's history of the
+    // grid answers them, never the cell's own.
+    static bool isHistoryShortcut(const QKeyEvent& event);
 
 protected:
     bool event(QEvent* event) override;

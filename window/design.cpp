@@ -21,6 +21,15 @@ constexpr int kEdgeTwips = 60;
 
 int scaled(int twips, double scale) { return int(std::lround(twips * scale / kTwipsPerPixel)); }
 
+// Designed points are at 96 dpi; keep them so on any screen.
+qreal scaledPoints(const QWidget* widget, qreal points, double scale)
+{
+    const double dpi = widget->logicalDpiY() > 0 ? widget->logicalDpiY() : 96.0;
+    return points * scale * 96.0 / dpi;
+}
+
+const char* const kDesignedFamily = "MS Sans Serif";
+
 // Rounds both edges rather than the size, so that neighbouring cells keep even gaps.
 QRect scaledRect(const QRect& twips, double scale)
 {
@@ -74,6 +83,28 @@ void placeSizedToContents(QWidget* widget, const QRect& twips)
     widget->setProperty(kSizedProperty, true);
 }
 
+QFont scaledFont(const QWidget* widget, double scale, qreal points, bool bold)
+{
+    QFont font = widget->font();
+    font.setFamilies(sansFamilies(QString::fromUtf8(kDesignedFamily)));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(bold);
+    font.setItalic(false);
+    font.setPointSizeF(scaledPoints(widget, points, scale));
+    return font;
+}
+
+double scaleOf(const QWidget* widget)
+{
+    // A box over the help window follows the main window that owns the help.
+    for (const QWidget* window = widget ? widget->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (const Stage* stage = window->findChild<Stage*>())
+            return stage->scale();
+    }
+    return 1.0;
+}
+
 // Gives scroll bars a thickness of the layout's scale; the scroll areas size them by it.
 class ScrollBarStyle : public QProxyStyle
 {
@@ -125,6 +156,7 @@ void Stage::layoutAll()
     m_origin = QPoint((width() - scaled(kStageWidth, m_scale)) / 2,
                       (height() - scaled(kStageHeight, m_scale)) / 2);
     layoutWidgets(findChildren<QWidget*>());
+    emit laidOut();
 }
 
 void Stage::layoutWidgets(const QList<QWidget*>& widgets)
@@ -134,9 +166,7 @@ void Stage::layoutWidgets(const QList<QWidget*>& widgets)
         const QVariant font = widget->property(kFontProperty);
         if (font.isValid()) {
             QFont scaledFont = font.value<QFont>();
-            // Designed points are at 96 dpi; keep them so on any screen.
-            const double dpi = widget->logicalDpiY() > 0 ? widget->logicalDpiY() : 96.0;
-            scaledFont.setPointSizeF(scaledFont.pointSizeF() * m_scale * 96.0 / dpi);
+            scaledFont.setPointSizeF(scaledPoints(widget, scaledFont.pointSizeF(), m_scale));
             widget->setFont(scaledFont);
         }
     }

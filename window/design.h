@@ -25,6 +25,14 @@ void setFont(QWidget* widget, const QString& family, qreal points, bool bold, bo
 // The widget takes its own size hint, centred on the horizontal middle of `twips`, at its top.
 void placeSizedToContents(QWidget* widget, const QRect& twips);
 
+// The text outside the stage (menus, message and input boxes, help, panels) is designed at
+// the size of the window's small text, and scaled with the layout like it.
+constexpr qreal kTextPoints = 8.25;
+// `widget`'s font in the designed sans family at `points` scaled by `scale`.
+QFont scaledFont(const QWidget* widget, double scale, qreal points = kTextPoints, bool bold = false);
+// The scale of the stage in `widget`'s window, or 1 when that window has none.
+double scaleOf(const QWidget* widget);
+
 class ScrollBarStyle;
 
 // The client area: lays out every placed descendant at the largest uniform scale that fits,
@@ -45,6 +53,8 @@ public:
 signals:
     /// The background (no control) was double-clicked.
     void backgroundDoubleClicked();
+    /// The stage laid every control out again, at its new size and scale.
+    void laidOut();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

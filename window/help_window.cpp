@@ -1,14 +1,53 @@
 #include "window/help_window.h"
 
 #include "commands/texts.h"
+#include "window/design.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+// Multiplies every text size the help file sets by `factor`; sizes it does not set follow
+// the browser's font. Headings keep their steps above the text around them.
+void scaleDocument(QTextDocument* document, double factor)
+{
+    struct Sized
+    {
+        int position;
+        int length;
+        qreal points;
+    };
+    // Read first: changing a format may join fragments under the iterator.
+    QList<Sized> sizes;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().hasProperty(QTextFormat::FontPointSize))
+                sizes.append({fragment.position(), fragment.length(), fragment.charFormat().fontPointSize() * factor});
+        }
+    }
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (const Sized& sized : sizes) {
+        QTextCharFormat format;
+        format.setFontPointSize(sized.points);
+        cursor.setPosition(sized.position);
+        cursor.setPosition(sized.position + sized.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
+    cursor.endEditBlock();
+}
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
 {
@@ -33,12 +72,17 @@ bool HelpWindow::showTopic(const QString& file, int topic)
     // Read afresh each time, so that an edited help file shows at once.
     const QByteArray html = help.readAll();
     m_browser->setSearchPaths({QFileInfo(file).absolutePath()});
+    // The help's text is designed for the window at its designed size, and grows with it.
+    const double scale = design::scaleOf(parentWidget());
+    m_browser->setFont(design::scaledFont(m_browser, scale));
     m_browser->setHtml(QString::fromUtf8(html));
+    scaleDocument(m_browser->document(), scale);
     m_topic = topic;
     if (!isVisible() && parentWidget()) {
-        // Over the middle of the main window, as tall as it allows.
+        // Over the middle of the main window, as tall as it allows, as wide as its text.
         const QRect main = parentWidget()->window()->frameGeometry();
-        resize(std::min(width(), main.width()), std::max(height(), main.height() * 3 / 4));
+        const int wide = int(kWidthTwips * scale / design::kTwipsPerPixel);
+        resize(std::min(std::max(width(), wide), main.width()), std::max(height(), main.height() * 3 / 4));
         move(main.center() - rect().center());
     }
     show();

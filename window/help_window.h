@@ -11,6 +11,9 @@ class HelpWindow : public QWidget
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
+    // The width the help is read at, in twips of the main window's design.
+    static constexpr int kWidthTwips = 6600;
+
     // Shows `file` (HTML) at the anchor named `topic`; false when the file cannot be read.
     bool showTopic(const QString& file, int topic);
     int topic() const { return m_topic; }

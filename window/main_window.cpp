@@ -8,6 +8,7 @@
 #include "window/author_desk.h"
 #include "window/cell.h"
 #include "window/colours.h"
+#include "window/definitions_panel.h"
 #include "window/design.h"
 #include "window/directory_list.h"
 #include "window/grid_view.h"
@@ -35,8 +36,11 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QToolTip>
 #include <QWindow>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -123,6 +127,7 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     wireEvents();
     connectSessions();
     setTabOrder();
+    buildComforts();
 }
 
 MainWindow::~MainWindow() = default;
@@ -380,6 +385,95 @@ void MainWindow::setTabOrder()
     for (QWidget* w : std::initializer_list<QWidget*>{ui.Dir1, ui.Command8, ui.Command6, ui.Cmd3, ui.Command7,
                                                       ui.Command1, ui.Command3, ui.Command4, ui.Command9, ui.Text1})
         chain(w);
+}
+
+void MainWindow::buildComforts()
+{
+    session::SolvingSession& solving = m_game.solving();
+    auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("MnuEdit"));
+    edit->addSeparator();
+    ui.MnuAnnuler = edit->addAction(texts::menuUndo());
+    ui.MnuAnnuler->setObjectName(QStringLiteral("MnuAnnuler"));
+    ui.MnuAnnuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ui.MnuRetablir = edit->addAction(texts::menuRedo());
+    ui.MnuRetablir->setObjectName(QStringLiteral("MnuRetablir"));
+    ui.MnuRetablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(ui.MnuAnnuler, &QAction::triggered, &solving, &session::SolvingSession::undo);
+    connect(ui.MnuRetablir, &QAction::triggered, &solving, &session::SolvingSession::redo);
+    connect(&solving, &session::SolvingSession::historyChanged, this, &MainWindow::showHistory);
+    connect(&m_game, &session::Game::deskChanged, this, &MainWindow::showHistory);
+    showHistory();
+
+    // The panel shares the window with the stage, on its right, so that it never covers the grid.
+    m_definitions = new DefinitionsPanel(m_game, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_definitions);
+    m_definitions->hide();
+    auto* view = new QMenu(texts::menuView(), menuBar());
+    view->setObjectName(QStringLiteral("MnuAffichage"));
+    menuBar()->insertMenu(ui.MnuHelp->menuAction(), view);
+    ui.MnuDefinitions = m_definitions->toggleViewAction();
+    ui.MnuDefinitions->setText(texts::menuAllDefinitions());
+    ui.MnuDefinitions->setObjectName(QStringLiteral("MnuDefinitions"));
+    view->addAction(ui.MnuDefinitions);
+    connect(m_stage, &design::Stage::laidOut, this, &MainWindow::followScale);
+
+    const auto tip = [](std::initializer_list<QWidget*> controls, const QString& text) {
+        for (QWidget* control : controls)
+            control->setToolTip(text);
+    };
+    tip({ui.Command8, ui.PictH, ui.PictV}, texts::tipDirectionChange());
+    tip({ui.Cmd3, ui.Picture3}, texts::tipSave());
+    tip({ui.Command7}, texts::tipCreate());
+    tip({ui.Picture2}, texts::tipCreatePicture());
+    tip({ui.Command1, ui.Picture5}, texts::tipCheck());
+    tip({ui.Command3, ui.Picture1}, texts::tipResume());
+    tip({ui.Command4, ui.Picture6}, texts::tipHelp());
+    tip({ui.Command9, ui.Picture4}, texts::tipQuit());
+    connect(&solving, &session::SolvingSession::directionChanged, this, &MainWindow::showDirectionTip);
+    showDirectionTip();
+}
+
+void MainWindow::showHistory()
+{
+    // Only the grid shown can be taken back: not while a grid is being created.
+    const bool solvingShown = m_game.desk().solvingGrid;
+    ui.MnuAnnuler->setEnabled(solvingShown && m_game.solving().canUndo());
+    ui.MnuRetablir->setEnabled(solvingShown && m_game.solving().canRedo());
+}
+
+void MainWindow::showDirectionTip()
+{
+    switch (m_game.solving().direction()) {
+    case grid::Direction::Horizontal:
+        ui.Command6->setToolTip(texts::tipHorizontal());
+        break;
+    case grid::Direction::Vertical:
+        ui.Command6->setToolTip(texts::tipVertical());
+        break;
+    case grid::Direction::None:
+        ui.Command6->setToolTip(texts::tipStill());
+        break;
+    }
+}
+
+void MainWindow::followScale()
+{
+    const double scale = m_stage->scale();
+    // The menu bar's height takes from the stage's: a change within a few per cent would
+    // only chase the stage's own answer to it.
+    if (std::abs(scale - m_menuScale) > 0.02 * m_menuScale) {
+        m_menuScale = scale;
+        const QFont font = design::scaledFont(menuBar(), scale);
+        menuBar()->setFont(font);
+        for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+            menu->setFont(font);
+            // The style widens a check box with the text but not the menu: room for it.
+            menu->setMinimumWidth(0);
+            menu->setMinimumWidth(menu->sizeHint().width() + menu->fontMetrics().height());
+        }
+        QToolTip::setFont(font);
+    }
+    m_definitions->follow(*m_stage);
 }
 
 void MainWindow::showDesk()

@@ -25,6 +25,7 @@ class QPrinter;
 class QPushButton;
 class AuthorDesk;
 class ColumnLetters;
+class DefinitionsPanel;
 class DirectoryList;
 class GridView;
 class HelpWindow;
@@ -122,6 +123,10 @@ private:
         QAction* MnuSommaire = nullptr;
         QAction* A_Propos = nullptr;
         QMenu* MnuHelp = nullptr;
+
+        QAction* MnuAnnuler = nullptr;
+        QAction* MnuRetablir = nullptr;
+        QAction* MnuDefinitions = nullptr;
     };
 
     void buildControls();
@@ -129,6 +134,12 @@ private:
     void wireEvents();
     void connectSessions();
     void setTabOrder();
+    // Undo and redo, every definition at a glance, the tooltips, and text that scales.
+    void buildComforts();
+    void showHistory();
+    void showDirectionTip();
+    // The menus' and the panel's text follow the stage's scale.
+    void followScale();
     void runStartup();
     // A grid's 196 cells in `panel`, in the Tab chain between `tabBefore` and `tabAfter`.
     GridView* makeGridView(session::CellBoard& board, QWidget* panel, const QString& prefix, QWidget* tabBefore,
@@ -168,5 +179,7 @@ private:
     GridView* m_cas = nullptr;
     AuthorDesk* m_authorDesk = nullptr;  // made with the creation grid: it reads the word list
     HelpWindow* m_help = nullptr;
+    DefinitionsPanel* m_definitions = nullptr;
+    double m_menuScale = 0;  // the scale the menus' font was last set for
     std::unique_ptr<QPrinter> m_printer;  // keeps the printer settings from one print to the next
 };

@@ -13,5 +13,7 @@ void exclamation(QWidget* parent, const QString& text, const QString& title);
 bool askYesNo(QWidget* parent, const QString& text, const QString& title);
 // Makes `parent`'s window active again after a modal dialog closed.
 void giveBackFocus(QWidget* parent);
+// Gives a box opened over `parent` the text size of `parent`'s window at its current scale.
+void scaleText(QWidget* box, const QWidget* parent);
 
 }  // namespace messages

@@ -23,8 +23,16 @@ bool WindowUser::askYesNo(const QString& text, const QString& title)
 
 std::optional<QString> WindowUser::askText(const QString& prompt, const QString& title, const QString& proposed)
 {
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(m_window, title, prompt, QLineEdit::Normal, proposed, &accepted);
+    // QInputDialog::getText() as it is, but with the text at the window's scale.
+    QInputDialog dialog(m_window);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setTextValue(proposed);
+    messages::scaleText(&dialog, m_window);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const QString answer = dialog.textValue();
     messages::giveBackFocus(m_window);
     if (!accepted)
         return std::nullopt;

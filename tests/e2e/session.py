@@ -13,7 +13,7 @@ import sys
 import tempfile
 import time
 
-from screen import GridCells, Layout, Shot
+from screen import GRID_BLUE, GRID_PANEL, GridCells, Layout, Shot
 
 SKIP = 77  # ctest's skip code, when the machine lacks the X tools
 BUDGET = 110  # seconds for a whole scenario, below ctest's timeout so that clean-up still runs
@@ -233,7 +233,12 @@ class Session:
     def wait_for_grid(self, what, probe=lambda shot, cells: True, timeout=20):
         """Waits until the solving grid shows and `probe(shot, cells)` holds."""
         def look(shot):
-            cells = GridCells.find(shot)
+            layout = Layout.find(shot)
+            panel = None
+            if layout is not None:
+                x, y, w, h = layout.rect(*GRID_PANEL)
+                panel = shot.bbox(GRID_BLUE, (x - 2, y - 2, w + 4, h + 4))
+            cells = GridCells.find(shot, panel) if panel else None
             return (shot, cells) if cells is not None and probe(shot, cells) else None
         return self.wait_for(what, look, timeout)
 

@@ -190,6 +190,9 @@ void AuthorDesk::buildControls()
     m_findings->setResizeMode(QListView::Adjust);
     m_findings->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_findings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Wrapped lines take their heights from the width: a scroll bar appearing later would
+    // narrow it under them.
+    m_findings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_listState);
@@ -261,6 +264,12 @@ bool AuthorDesk::eventFilter(QObject* watched, QEvent* event)
 void AuthorDesk::showDesk()
 {
     const bool creating = m_game.desk().creationGrid;
+    if (creating && !m_creating) {
+        // A new grid: what was found in the last one no longer applies.
+        m_findings->clear();
+        showMessage(QString());
+    }
+    m_creating = creating;
     setVisible(creating);
     if (creating) {
         raise();

@@ -87,6 +87,7 @@ private:
     // The slot the suggestions were listed for.
     std::optional<authoring::Slot> m_slot;
 
+    bool m_creating = false;  // the creation grid was shown at the last change of the desk
     FillJob* m_job = nullptr;
     bool m_draftChangedDuringFill = false;
     unsigned m_fills = 0;  // each fill of the run starts from another seed

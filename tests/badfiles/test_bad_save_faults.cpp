@@ -1,6 +1,6 @@
 // Faults while saving: a full disk and a directory that cannot be written leave the old
 // "Memots" and every grid file whole, and "Erreur N°" gives the fault's number.
-#include "as_nobody.h"
+#include "save_faults.h"
 #include "support/controls.h"
 #include "damaged_files.h"
 #include "grid/progress_file.h"
@@ -12,94 +12,14 @@
 
 #include <QFrame>
 #include <QPlainTextEdit>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
-enum class Fault { ReadOnlyDirectory, DiskFull };
-
-// Set in the child that runs on a small file system: its mount point.
-const char* const kSmallDiskVariable = "CRUCIVERBE_SMALL_DISK";
-
-// Makes writes fail the way the fault does until it is lifted, and says how it did it.
-class FaultInjector
-{
-public:
-    FaultInjector(Fault fault, const QString& directory) : m_fault(fault), m_directory(directory) {}
-    ~FaultInjector() { lift(); }
-
-    // False with a reason when this fault cannot be made here.
-    bool apply(QString* whyNot)
-    {
-        if (m_fault == Fault::ReadOnlyDirectory) {
-            m_applied = QFile::setPermissions(m_directory, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            *whyNot = QStringLiteral("cannot take the write permission away");
-            return m_applied;
-        }
-        const QString smallDisk = qEnvironmentVariable(kSmallDiskVariable);
-        if (!smallDisk.isEmpty()) {
-            // Fill the small file system to its last block.
-            m_filler.setFileName(QDir(smallDisk).filePath(QStringLiteral("filler")));
-            if (!m_filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-                *whyNot = QStringLiteral("cannot fill the small file system");
-                return false;
-            }
-            const QByteArray block(4096, 'x');
-            while (m_filler.write(block) == block.size()) {
-            }
-            for (int tail = 2048; tail > 0; tail /= 2) {
-                while (m_filler.write(block.left(tail)) == tail) {
-                }
-            }
-            qInfo("full disk: a %s file system filled up", QStorageInfo(smallDisk).fileSystemType().constData());
-            m_applied = true;
-            return true;
-        }
-        // No small file system to fill: a file size limit makes writes fail as a full disk
-        // does (EFBIG instead of ENOSPC), and SIGXFSZ must not end the test.
-        std::signal(SIGXFSZ, SIG_IGN);
-        if (getrlimit(RLIMIT_FSIZE, &m_oldLimit) != 0) {
-            *whyNot = QStringLiteral("getrlimit(RLIMIT_FSIZE) failed");
-            return false;
-        }
-        rlimit limit = m_oldLimit;
-        limit.rlim_cur = 64;
-        qInfo("full disk: a file size limit (no small file system could be mounted)");
-        m_applied = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-        m_limited = m_applied;
-        *whyNot = QStringLiteral("setrlimit(RLIMIT_FSIZE) failed");
-        return m_applied;
-    }
-
-    void lift()
-    {
-        if (!m_applied)
-            return;
-        m_applied = false;
-        if (m_fault == Fault::ReadOnlyDirectory)
-            QFile::setPermissions(m_directory,
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        if (m_filler.isOpen()) {
-            m_filler.close();
-            m_filler.remove();
-        }
-        if (m_limited)
-            setrlimit(RLIMIT_FSIZE, &m_oldLimit);
-    }
-
-private:
-    Fault m_fault;
-    QString m_directory;
-    QFile m_filler;
-    rlimit m_oldLimit {};
-    bool m_limited = false;
-    bool m_applied = false;
-};
+using badfiles::Fault;
+using badfiles::FaultInjector;
 
 QString failureBox(int number)
 {
@@ -121,7 +41,7 @@ Q_DECLARE_METATYPE(Fault)
 // Every row runs as uid 65534: root writes into any directory, and ext4 keeps blocks for root.
 #define RUN_AS_NOBODY(fault)                                                                   \
     if (badfiles::isRoot()) {                                                                  \
-        const badfiles::Rerun rerun = rerunForFault(fault);                                    \
+        const badfiles::Rerun rerun = badfiles::rerunForFault(fault);                          \
         if (!rerun.ran)                                                                        \
             QSKIP(qPrintable(rerun.whyNot));                                                   \
         QVERIFY2(rerun.passed, "the row failed as uid 65534 (output above)");                  \
@@ -140,7 +60,6 @@ private slots:
 
 private:
     void faults();
-    static badfiles::Rerun rerunForFault(Fault fault);
 };
 
 void TestSaveFaults::faults()
@@ -149,23 +68,6 @@ void TestSaveFaults::faults()
     QTest::addColumn<int>("number");
     QTest::newRow("directory cannot be written") << Fault::ReadOnlyDirectory << 70;
     QTest::newRow("disk full") << Fault::DiskFull << 61;
-}
-
-// A full disk is a small file system mounted for the child alone: tmpfs, or else an ext4
-// image on a loop device; without either, the child falls back to a file size limit.
-badfiles::Rerun TestSaveFaults::rerunForFault(Fault fault)
-{
-    if (fault != Fault::DiskFull)
-        return badfiles::rerunAsNobody();
-    QTemporaryDir mountPoint;
-    QProcessEnvironment small;
-    small.insert(QLatin1String(kSmallDiskVariable), mountPoint.path());
-    for (badfiles::SmallDisk disk : {badfiles::SmallDisk::Tmpfs, badfiles::SmallDisk::LoopImage}) {
-        const badfiles::Rerun rerun = badfiles::rerunAsNobody(disk, mountPoint.path(), small);
-        if (rerun.ran)
-            return rerun;
-    }
-    return badfiles::rerunAsNobody();
 }
 
 void TestSaveFaults::saveProgress_data()

@@ -59,4 +59,20 @@ std::string familyOf(std::string spelling)
     return spelling;
 }
 
+QStringList spelledWords(const QString& text)
+{
+    QStringList spelled;
+    QString current;
+    for (const QChar c : text + QLatin1Char(' ')) {
+        const QString letters = gridSpelling(QString(c));
+        if (!letters.isEmpty()) {
+            current += letters;
+        } else if (!current.isEmpty()) {
+            spelled.append(current);
+            current.clear();
+        }
+    }
+    return spelled;
+}
+
 }  // namespace authoring::words

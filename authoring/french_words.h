@@ -12,6 +12,9 @@ namespace authoring::words {
 // Empty when the word has anything else (a hyphen, an apostrophe, a space, a digit).
 QString gridSpelling(const QString& word);
 
+// The words of a text in grid spelling, in order: « l'artiste » gives L and ARTISTE.
+QStringList spelledWords(const QString& text);
+
 // Two-letter runs are hard to define unless they are everyday words: only these are used.
 const QStringList& twoLetterWords();
 bool isTwoLetterWord(const QString& spelling);

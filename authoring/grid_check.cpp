@@ -26,27 +26,10 @@ bool isComplete(const std::string& pattern)
     return pattern.find(kOpenCell) == std::string::npos;
 }
 
-// The words of a text in grid spelling: « l'artiste » gives L and ARTISTE.
-QStringList spelledWords(const QString& text)
-{
-    QStringList spelled;
-    QString current;
-    for (const QChar c : text + QLatin1Char(' ')) {
-        const QString letters = words::gridSpelling(QString(c));
-        if (!letters.isEmpty()) {
-            current += letters;
-        } else if (!current.isEmpty()) {
-            spelled.append(current);
-            current.clear();
-        }
-    }
-    return spelled;
-}
-
 // The answer itself, or the start of a longer word (ART in « artiste », ROI in « rois »).
 bool givesAway(const QString& definition, const QString& answer)
 {
-    for (const QString& word : spelledWords(definition)) {
+    for (const QString& word : words::spelledWords(definition)) {
         if (word == answer || (answer.size() >= 3 && word.startsWith(answer)))
             return true;
     }

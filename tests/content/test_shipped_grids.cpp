@@ -45,30 +45,13 @@ QString lineName(bool across, int line)
     return across ? QStringLiteral("H%1").arg(line + 1) : QString(QChar(u'A' + line));
 }
 
-// The words of a definition in grid spelling: accents folded, « l'artiste » gives L and ARTISTE.
-QStringList spelledWords(const QString& text)
-{
-    QStringList spelled;
-    QString current;
-    for (const QChar c : text + QLatin1Char(' ')) {
-        const QString letters = words::gridSpelling(QString(c));
-        if (!letters.isEmpty()) {
-            current += letters;
-        } else if (!current.isEmpty()) {
-            spelled.append(current);
-            current.clear();
-        }
-    }
-    return spelled;
-}
-
 // Why `definition` gives its answer away: the answer itself or the start of a longer word
 // (ART in « artiste »), or a stem of five letters that begins one word and stands in the other
 // (VERSE in AVERSES). Empty when it does not.
 QString giveaway(const QString& definition, const QString& answer)
 {
     constexpr int kStem = 5;
-    for (const QString& word : spelledWords(definition)) {
+    for (const QString& word : words::spelledWords(definition)) {
         if (word == answer || (answer.size() >= 3 && word.startsWith(answer)))
             return QStringLiteral("contient sa réponse %1").arg(answer);
         if ((word.size() >= kStem && answer.contains(word.left(kStem)))

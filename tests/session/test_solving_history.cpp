@@ -1,6 +1,7 @@
 // Taking back the solver's letters on the session alone: which rules make a step, where the
 // current cell goes back to, redo, and when the history starts afresh.
 #include "session/solving_session.h"
+#include "session_fixtures.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -8,32 +9,14 @@
 using grid::Background;
 using session::CellHistory;
 using session::SolvingSession;
+using testing::greenCells;
 
 namespace {
-
-// All answers "A" but the black cells given, with row and column lines.
-grid::PuzzleRead puzzleWithBlacks(const QList<int>& blacks)
-{
-    QStringList fields;
-    for (int i = 0; i < grid::kCellCount; ++i)
-        fields << (blacks.contains(i) ? grid::blackMarker() : QStringLiteral("A"));
-    for (int row = 0; row < grid::kAcrossCount; ++row)
-        fields << QStringLiteral("H%1...").arg(row + 1);
-    for (int column = 0; column < grid::kDownCount; ++column)
-        fields << grid::columnTag(column) + QStringLiteral("...");
-    fields << QStringLiteral("Niveau : 1 / 10 {Test}");
-    grid::PuzzleRead read;
-    read.puzzle = grid::Puzzle::fromFields(fields);
-    read.fieldsRead = int(fields.size());
-    return read;
-}
 
 // As opening a grid does: shown with its answers, hidden again, the first white cell current.
 void open(SolvingSession& session, const QList<int>& blacks = {})
 {
-    session.clearGrid();
-    session.showPuzzle(puzzleWithBlacks(blacks));
-    session.hideAnswers();
+    testing::showHidden(session, blacks);
     session.makeFirstWhiteCellCurrent();
 }
 
@@ -49,16 +32,6 @@ void click(SolvingSession& session, int index)
 {
     session.focusGained(index);
     session.clicked(index);
-}
-
-QList<int> greenCells(const SolvingSession& session)
-{
-    QList<int> green;
-    for (int i = 0; i < grid::kCellCount; ++i) {
-        if (session.background(i) == Background::Green)
-            green << i;
-    }
-    return green;
 }
 
 // The current cell is `index`: it has the focus, it alone is green and its lines are selected.
@@ -157,7 +130,7 @@ private slots:
         case Change::Recorded: {
             SolvingSession::RecordedChange shown(session);
             session.clearGrid();
-            session.showPuzzle(puzzleWithBlacks({20}));
+            session.showPuzzle(testing::puzzleWithBlacks({20}));
             break;
         }
         }
@@ -256,7 +229,7 @@ private slots:
         {
             SolvingSession::RecordedChange shown(session);
             session.clearGrid();
-            session.showPuzzle(puzzleWithBlacks({}));
+            session.showPuzzle(testing::puzzleWithBlacks({}));
         }
         QCOMPARE(session.text(5), QStringLiteral("A"));
         session.undo();

@@ -1,5 +1,6 @@
 // The solving grid's rules on the session alone: keys, focus jumps, clicks, the check.
 #include "session/solving_session.h"
+#include "session_fixtures.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -7,42 +8,9 @@
 using grid::Background;
 using grid::Direction;
 using session::SolvingSession;
+using testing::greenCells;
 
 namespace {
-
-// A puzzle whose answers are all "A" but for the black cells given, with row and column lines.
-grid::PuzzleRead puzzleWithBlacks(const QList<int>& blacks)
-{
-    QStringList fields;
-    for (int i = 0; i < grid::kCellCount; ++i)
-        fields << (blacks.contains(i) ? grid::blackMarker() : QStringLiteral("A"));
-    for (int row = 0; row < grid::kAcrossCount; ++row)
-        fields << QStringLiteral("H%1...").arg(row + 1);
-    for (int column = 0; column < grid::kDownCount; ++column)
-        fields << grid::columnTag(column) + QStringLiteral("...");
-    fields << QStringLiteral("Niveau : 1 / 10 {Test}");
-    grid::PuzzleRead read;
-    read.puzzle = grid::Puzzle::fromFields(fields);
-    read.fieldsRead = int(fields.size());
-    return read;
-}
-
-void openForSolving(SolvingSession& session, const QList<int>& blacks)
-{
-    session.clearGrid();
-    session.showPuzzle(puzzleWithBlacks(blacks));
-    session.hideAnswers();
-}
-
-QList<int> greenCells(const SolvingSession& session)
-{
-    QList<int> green;
-    for (int i = 0; i < grid::kCellCount; ++i) {
-        if (session.background(i) == Background::Green)
-            green << i;
-    }
-    return green;
-}
 
 void setDirection(SolvingSession& session, Direction direction)
 {
@@ -92,7 +60,7 @@ private slots:
         QFETCH(int, column);
 
         SolvingSession session;
-        openForSolving(session, blacks);
+        testing::showHidden(session, blacks);
         setDirection(session, Direction(direction));
         QSignalSpy focusRequests(&session, &SolvingSession::focusRequested);
         session.typed(from, QStringLiteral("e"), true);
@@ -128,7 +96,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, cell);
         SolvingSession session;
-        openForSolving(session, {});
+        testing::showHidden(session, {});
         session.typed(3, typed, true);
         QCOMPARE(session.text(3), cell);
         // The key rule runs for every printable key.
@@ -138,7 +106,7 @@ private slots:
     void aFilledCellKeepsItsLetterUnlessSelected()
     {
         SolvingSession session;
-        openForSolving(session, {});
+        testing::showHidden(session, {});
         session.typed(0, QStringLiteral("a"), true);
         session.typed(0, QStringLiteral("b"), false);
         QCOMPARE(session.text(0), QStringLiteral("A"));
@@ -149,7 +117,7 @@ private slots:
     void clickEmptiesRestoresBlackAndClearsMarks()
     {
         SolvingSession session;
-        openForSolving(session, {5});
+        testing::showHidden(session, {5});
         // Opening hides the answers; black cells keep "$".
         QCOMPARE(session.text(5), grid::blackMarker());
         session.restoreTexts(QStringList(grid::kCellCount, QStringLiteral("B")));
@@ -195,7 +163,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, wrong);
         SolvingSession session;
-        openForSolving(session, {});
+        testing::showHidden(session, {});
         QStringList texts(grid::kCellCount, QStringLiteral("A"));
         texts[7] = typed;
         session.restoreTexts(texts);
@@ -221,7 +189,7 @@ private slots:
         QFETCH(QList<int>, blacks);
         QFETCH(int, current);
         SolvingSession session;
-        openForSolving(session, blacks);
+        testing::showHidden(session, blacks);
         QSignalSpy focusRequests(&session, &SolvingSession::focusRequested);
         session.makeFirstWhiteCellCurrent();
         QCOMPARE(focusRequests.size(), 1);
@@ -232,7 +200,7 @@ private slots:
     void directionCyclesAndClearsGreen()
     {
         SolvingSession session;
-        openForSolving(session, {});
+        testing::showHidden(session, {});
         session.makeFirstWhiteCellCurrent();
         QCOMPARE(session.direction(), Direction::Horizontal);
         session.nextDirection();
@@ -247,7 +215,7 @@ private slots:
     void aShortFileShowsWhatWasReadAndKeepsTheLevel()
     {
         SolvingSession session;
-        openForSolving(session, {});
+        testing::showHidden(session, {});
         QCOMPARE(session.level(), QStringLiteral("Niveau : 1 / 10 {Test}"));
         grid::PuzzleRead shortRead;
         QStringList fields(grid::kCellCount, QStringLiteral("b"));

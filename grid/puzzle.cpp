@@ -17,18 +17,24 @@ QString columnTag(int column)
     return QString(QChar(u'A' + column));
 }
 
-QString definitionsTemplate()
+QStringList taggedLines(const QString& level)
 {
     QStringList lines;
-    lines << QStringLiteral("H1...Rentrez ici vos définitions..  (.PAS DE VIRGULE   SVP. ) ...")
-          << QStringLiteral("H2...Exemple")
-          << QStringLiteral("H3... Roi d'Italie... Auteur de Fables...Ville engloutie...Infinitif");
-    for (int row = 3; row < kRows; ++row)
+    for (int row = 0; row < kRows; ++row)
         lines << rowTag(row) + QStringLiteral("...");
     lines << separatorLine();
     for (int column = 0; column < kColumns; ++column)
         lines << columnTag(column) + QStringLiteral("...");
-    lines << QStringLiteral("Niveau :    / 10 {Auteur}");
+    lines << level;
+    return lines;
+}
+
+QString definitionsTemplate()
+{
+    QStringList lines = taggedLines(QStringLiteral("Niveau :    / 10 {Auteur}"));
+    lines[0] = QStringLiteral("H1...Rentrez ici vos définitions..  (.PAS DE VIRGULE   SVP. ) ...");
+    lines[1] = QStringLiteral("H2...Exemple");
+    lines[2] = QStringLiteral("H3... Roi d'Italie... Auteur de Fables...Ville engloutie...Infinitif");
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");

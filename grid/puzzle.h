@@ -19,6 +19,9 @@ QString separatorLine();
 QString rowTag(int row);
 // "A" .. "N": the tag a column line begins with (column 0..13).
 QString columnTag(int column);
+// The 30 lines of a grid's definitions before any is written: the row tags ("H1..."), the
+// separator line, the column tags ("A...") and `level`.
+QStringList taggedLines(const QString& level);
 // The definitions editor's starting text: 30 lines, each ending with CR LF.
 QString definitionsTemplate();
 

@@ -52,14 +52,7 @@ int fail(const QString& message)
 // The definitions text of a grid still to be defined: tags only, and a level line to fill.
 QString emptyDefinitions()
 {
-    QStringList lines;
-    for (int row = 0; row < grid::kRows; ++row)
-        lines.append(grid::rowTag(row) + QStringLiteral("..."));
-    lines.append(grid::separatorLine());
-    for (int column = 0; column < grid::kColumns; ++column)
-        lines.append(grid::columnTag(column) + QStringLiteral("..."));
-    lines.append(QStringLiteral("Niveau :    / 10 {Cruciverbe}"));
-    return lines.join(QLatin1Char('\n'));
+    return grid::taggedLines(QStringLiteral("Niveau :    / 10 {Cruciverbe}")).join(QLatin1Char('\n'));
 }
 
 // What is wrong with `definitions` for the grid `cells`, one line per fault: the layout of the

@@ -18,13 +18,7 @@ const QStringList kRows = {QStringLiteral("CAFE"), QStringLiteral("A"), QStringL
 // The editor's text for kRows, with lines replaced ("H1...Autre") or removed ("-H1...").
 QString definitionsWith(const QStringList& changes)
 {
-    QStringList lines;
-    for (int row = 0; row < grid::kRows; ++row)
-        lines.append(grid::rowTag(row) + QStringLiteral("..."));
-    lines.append(grid::separatorLine());
-    for (int column = 0; column < grid::kColumns; ++column)
-        lines.append(grid::columnTag(column) + QStringLiteral("..."));
-    lines.append(QStringLiteral("Niveau : 3 / 10 {Moi}"));
+    QStringList lines = grid::taggedLines(QStringLiteral("Niveau : 3 / 10 {Moi}"));
     lines[0] = QStringLiteral("H1...Boisson chaude");
     lines[15] = QStringLiteral("A...Promontoire");
     for (const QString& change : changes) {

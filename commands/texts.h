@@ -23,7 +23,6 @@ inline QString gridShown() { return QStringLiteral("Grille affichée"); }
 inline QString levelTitle() { return QStringLiteral("Difficulté , Auteur"); }
 inline QString newGridCaption() { return QStringLiteral("Nouvelle Grille "); }
 inline QString fullGridCaption() { return QStringLiteral("G.complète"); }
-inline QString label11Start() { return QStringLiteral("Label11"); }
 inline QString gridPattern() { return QStringLiteral("*.grd"); }
 
 // Menus

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace authoring {
 
 namespace {
@@ -64,6 +66,7 @@ std::vector<Finding> checkWords(const WordList& list, const Draft& draft)
 {
     std::vector<Finding> findings;
     QHash<QString, const Slot*> seen;
+    std::vector<std::pair<QString, const Slot*>> kept;  // the words met so far, in slot order
     const std::vector<Slot> slotList = slotsOf(draft);
     for (const Slot& slot : slotList) {
         const std::string pattern = patternOf(draft, slot);
@@ -86,7 +89,17 @@ std::vector<Finding> checkWords(const WordList& list, const Draft& draft)
                                     .arg(word, slotName(**first), slotName(slot)),
                                 slot.first()});
         } else {
+            for (const auto& [other, otherSlot] : kept) {
+                if (words::sameFamily(other, word)) {
+                    findings.push_back({Finding::Kind::SameFamily,
+                                        QStringLiteral("« %1 » et « %2 » sont de la même famille : en %3 et en %4.")
+                                            .arg(other, word, slotName(*otherSlot), slotName(slot)),
+                                        slot.first()});
+                    break;
+                }
+            }
             seen.insert(word, &slot);
+            kept.emplace_back(word, &slot);
         }
     }
     return findings;

@@ -40,7 +40,7 @@ QString definitionsWith(const QStringList& changes)
 
 QString keyOf(const Finding& finding)
 {
-    static const char* const names[] = {"mot", "incomplet", "répété", "définitions", "réponse", "niveau"};
+    static const char* const names[] = {"mot", "incomplet", "répété", "définitions", "réponse", "niveau", "famille"};
     return QStringLiteral("%1@%2")
         .arg(QString::fromUtf8(names[int(finding.kind)]),
              finding.cell ? QString::number(*finding.cell) : QStringLiteral("-"));
@@ -72,6 +72,12 @@ private slots:
         QTest::newRow("mot répété") << QStringList{u"CAFE"_s, u"A"_s, u"P"_s, u"#"_s, u"#"_s, u"CAFE"_s} << definitionsWith({u"H6...Encore"_s})
                                     << QStringList{u"répété@70"_s}
                                     << u"« CAFE » figure deux fois : en H1, colonne A et en H6, colonne A."_s;
+        QTest::newRow("deux mots d'une famille") << QStringList{u"CAFE"_s, u"A"_s, u"P"_s, u"#"_s, u"#"_s, u"LIGNE"_s, u"#"_s, u"LIGNES"_s}
+                                                 << definitionsWith({u"H6...Trait"_s, u"H8...Traits"_s})
+                                                 << QStringList{u"famille@98"_s}
+                                                 << u"« LIGNE » et « LIGNES » sont de la même famille : en H6, colonne A et en H8, colonne A."_s;
+        QTest::newRow("deux mots voisins d'orthographe") << QStringList{u"CAFE"_s, u"A"_s, u"P"_s, u"#"_s, u"#"_s, u"CAGE"_s}
+                                                         << definitionsWith({u"H6...Prison d'oiseau"_s}) << QStringList{} << u""_s;
         QTest::newRow("deux définitions pour un mot") << kRows << definitionsWith({u"H1...Boisson... Lieu"_s})
                                                       << QStringList{u"définitions@0"_s}
                                                       << u"Ligne H1 : 2 définitions pour 1 mot."_s;

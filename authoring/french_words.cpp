@@ -70,13 +70,7 @@ bool sameFamily(const QString& first, const QString& second)
             family.pop_back();
         return family;
     };
-    if (stem(first) == stem(second))
-        return true;
-    constexpr int kShortest = 4;
-    constexpr int kMostAdded = 3;
-    const QString& shorter = first.size() <= second.size() ? first : second;
-    const QString& longer = first.size() <= second.size() ? second : first;
-    return shorter.size() >= kShortest && longer.startsWith(shorter) && longer.size() - shorter.size() <= kMostAdded;
+    return stem(first) == stem(second);
 }
 
 QStringList spelledWords(const QString& text)

@@ -24,8 +24,7 @@ bool isTwoLetterWord(const QString& spelling);
 std::string familyOf(std::string spelling);
 
 // Two grid spellings an author should not put in one grid: one family above, or a feminine
-// that doubles its last consonant (REEL, REELLE), or a word of four letters or more that
-// another extends by at most three (CHANT, CHANTER). A word is not its own relative.
+// that doubles its last consonant (REEL, REELLE; BON, BONNE). A word is not its own relative.
 bool sameFamily(const QString& first, const QString& second);
 
 }  // namespace authoring::words

@@ -46,7 +46,7 @@ inline QString helpFileName() { return QStringLiteral("Grille.hlp"); }
 inline QString helpWindowTitle() { return QStringLiteral("Aide de Cruciverbe"); }
 inline QString helpMissing(const QString& path)
 {
-    return QStringLiteral("Le fichier d'aide est introuvable ou illisible :\n%1\n\n"
+    return QStringLiteral("Le fichier d'aide est introuvable ou illisible :\n%1\n\n"
                           "Réinstallez le programme pour le retrouver.").arg(path);
 }
 
@@ -83,12 +83,12 @@ inline QString createInstructions() { return QStringLiteral(" Remplissez COMPLET
 inline QString createInstructionsTitle() { return QStringLiteral("Créer"); }
 inline QString createNameExists(const QString& name)
 {
-    return QStringLiteral("La grille « %1 » existe déjà dans ce répertoire.\nChoisissez un autre nom.").arg(name);
+    return QStringLiteral("La grille « %1 » existe déjà dans ce répertoire.\nChoisissez un autre nom.").arg(name);
 }
 inline QString createNameInvalid(const QString& name)
 {
-    return QStringLiteral("« %1 » n'est pas un nom de fichier valable.\n"
-                          "Donnez un nom simple, sans « / », par exemple : Grille52.grd").arg(name);
+    return QStringLiteral("« %1 » n'est pas un nom de fichier valable.\n"
+                          "Donnez un nom simple, sans « / », par exemple : Grille52.grd").arg(name);
 }
 inline QString createNameErrorTitle() { return QStringLiteral("Nom de grille"); }
 
@@ -131,11 +131,11 @@ inline QString deskNoSlot() { return QStringLiteral("pas de mot ici"); }
 inline QString deskPickCell() { return QStringLiteral("Cliquez sur une case de la grille."); }
 inline QString deskFeasible(const QString& cell, const QString& letters)
 {
-    return QStringLiteral("Lettres possibles en %1 : %2").arg(cell, letters);
+    return QStringLiteral("Lettres possibles en %1 : %2").arg(cell, letters);
 }
 inline QString deskNoFeasible(const QString& cell)
 {
-    return QStringLiteral("Aucune lettre ne convient en %1 : un mot qui la traverse est impossible.").arg(cell);
+    return QStringLiteral("Aucune lettre ne convient en %1 : un mot qui la traverse est impossible.").arg(cell);
 }
 inline QString deskBlackCell(const QString& cell) { return QStringLiteral("%1 est une case noire.").arg(cell); }
 inline QString deskFill() { return QStringLiteral("Remplir"); }
@@ -145,27 +145,27 @@ inline QString deskFillProgress() { return QStringLiteral("%v mots sur %m"); }
 inline QString deskFilled(int cells)
 {
     if (cells == 0)
-        return QStringLiteral("Rien à remplir : chaque case blanche a déjà sa lettre.");
-    return cells == 1 ? QStringLiteral("Grille remplie : 1 case complétée.")
-                      : QStringLiteral("Grille remplie : %1 cases complétées.").arg(cells);
+        return QStringLiteral("Rien à remplir : chaque case blanche a déjà sa lettre.");
+    return cells == 1 ? QStringLiteral("Grille remplie : 1 case complétée.")
+                      : QStringLiteral("Grille remplie : %1 cases complétées.").arg(cells);
 }
 inline QString deskFillDropped()
 {
-    return QStringLiteral("La grille a changé pendant le remplissage : rien n'a été écrit.");
+    return QStringLiteral("La grille a changé pendant le remplissage : rien n'a été écrit.");
 }
-inline QString deskBlockingSlot(const QString& place) { return QStringLiteral("Le mot qui bloque : %1.").arg(place); }
+inline QString deskBlockingSlot(const QString& place) { return QStringLiteral("Le mot qui bloque : %1.").arg(place); }
 inline QString deskRareForms() { return QStringLiteral("Autoriser les formes rares"); }
 inline QString deskExtraList() { return QStringLiteral("Liste de mots en plus…"); }
 inline QString deskRemoveExtraList() { return QStringLiteral("Retirer"); }
-inline QString deskExtraListShown(const QString& fileName) { return QStringLiteral("En plus : « %1 »").arg(fileName); }
+inline QString deskExtraListShown(const QString& fileName) { return QStringLiteral("En plus : « %1 »").arg(fileName); }
 inline QString deskExtraListTitle() { return QStringLiteral("Liste de mots en plus"); }
 inline QString deskExtraListFilter() { return QStringLiteral("Listes de mots (*.txt);;Tous les fichiers (*)"); }
 inline QString deskCheckGrid() { return QStringLiteral("Vérifier la grille"); }
 inline QString deskNoFindings() { return QStringLiteral("Rien à signaler."); }
 inline QString deskAidsOff()
 {
-    return QStringLiteral("Les suggestions, les lettres possibles, « Remplir » et la vérification des mots "
-                          "sont désactivées ; la grille et son enregistrement restent disponibles.");
+    return QStringLiteral("Les suggestions, les lettres possibles, « Remplir » et la vérification des mots "
+                          "sont désactivées ; la grille et son enregistrement restent disponibles.");
 }
 
 // Undo and redo, every definition at a glance, tooltips
@@ -174,14 +174,14 @@ inline QString menuRedo() { return QStringLiteral("Ré&tablir"); }
 inline QString menuView() { return QStringLiteral("Affichage"); }
 inline QString menuAllDefinitions() { return QStringLiteral("Toutes les &définitions"); }
 inline QString allDefinitionsTitle() { return QStringLiteral("Toutes les définitions"); }
-inline QString tipDirectionChange() { return QStringLiteral("Changer le sens de déplacement : horizontal, vertical ou sans déplacement"); }
-inline QString tipHorizontal() { return QStringLiteral("Déplacement horizontal : après chaque lettre, la case suivante à droite"); }
-inline QString tipVertical() { return QStringLiteral("Déplacement vertical : après chaque lettre, la case suivante en dessous"); }
+inline QString tipDirectionChange() { return QStringLiteral("Changer le sens de déplacement : horizontal, vertical ou sans déplacement"); }
+inline QString tipHorizontal() { return QStringLiteral("Déplacement horizontal : après chaque lettre, la case suivante à droite"); }
+inline QString tipVertical() { return QStringLiteral("Déplacement vertical : après chaque lettre, la case suivante en dessous"); }
 inline QString tipStill() { return QStringLiteral("Sans déplacement automatique"); }
 inline QString tipSave() { return QStringLiteral("Enregistrer la grille en cours pour la reprendre plus tard, ou la grille que vous créez"); }
 inline QString tipCreate() { return QStringLiteral("Créer une nouvelle grille"); }
-inline QString tipCreatePicture() { return QStringLiteral("Créer une nouvelle grille : cliquez sur le bouton « Créer »"); }
-inline QString tipCheck() { return QStringLiteral("Contrôler la grille remplie : les lettres fausses s'affichent en rouge"); }
+inline QString tipCreatePicture() { return QStringLiteral("Créer une nouvelle grille : cliquez sur le bouton « Créer »"); }
+inline QString tipCheck() { return QStringLiteral("Contrôler la grille remplie : les lettres fausses s'affichent en rouge"); }
 inline QString tipResume() { return QStringLiteral("Reprendre la grille enregistrée"); }
 inline QString tipHelp() { return QStringLiteral("Ouvrir l'aide (F1)"); }
 inline QString tipQuit() { return QStringLiteral("Quitter Cruciverbe, sans enregistrer"); }

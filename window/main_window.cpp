@@ -3,6 +3,7 @@
 #include "commands/check.h"
 #include "commands/create_grid.h"
 #include "commands/open_grid.h"
+#include "commands/open_path.h"
 #include "commands/progress.h"
 #include "commands/texts.h"
 #include "window/author_desk.h"
@@ -555,6 +556,15 @@ void MainWindow::showResult()
 void MainWindow::openFromList(const QString& fileName)
 {
     commands::openFromList(m_context, ui.Dir1->path(), fileName);
+}
+
+void MainWindow::openGridAt(const QString& path)
+{
+    if (!commands::openGridAt(m_context, path))
+        return;
+    const QFileInfo opened(path);
+    ui.Dir1->setPath(opened.absolutePath());
+    selectListedFile(opened.fileName());
 }
 
 void MainWindow::save()

@@ -96,6 +96,29 @@ inline QString commandLineArguments() { return QStringLiteral("Arguments\u00A0:"
 inline QString commandLineTooMany(int count) { return QStringLiteral("Une seule grille à la fois\u00A0: %1 fichiers donnés.").arg(count); }
 inline QString commandLineUnknown(const QString& option) { return QStringLiteral("Option inconnue\u00A0: %1").arg(option); }
 
+// What a screen reader says for the controls
+inline QString cellEmpty(int row, const QString& column) { return QStringLiteral("Ligne %1, colonne %2, vide").arg(row).arg(column); }
+inline QString cellLetter(int row, const QString& column, const QString& letter)
+{
+    return QStringLiteral("Ligne %1, colonne %2, lettre %3").arg(row).arg(column, letter);
+}
+inline QString cellBlack(int row, const QString& column) { return QStringLiteral("Ligne %1, colonne %2, case noire").arg(row).arg(column); }
+inline QString nameAcross() { return QStringLiteral("Définitions horizontales"); }
+inline QString nameDown() { return QStringLiteral("Définitions verticales"); }
+inline QString nameFiles() { return QStringLiteral("Fichiers"); }
+inline QString nameDirectories() { return QStringLiteral("Répertoires"); }
+inline QString nameDrives() { return QStringLiteral("Lecteurs"); }
+inline QString nameEditor() { return QStringLiteral("Définitions de la grille créée"); }
+inline QString nameSolvingGrid() { return QStringLiteral("Grille à résoudre"); }
+inline QString nameCreationGrid() { return QStringLiteral("Grille à créer"); }
+inline QString nameCover() { return QStringLiteral("Couverture de Cruciverbe"); }
+inline QString nameDirectionChange() { return QStringLiteral("Changer le sens de déplacement"); }
+inline QString nameHorizontal() { return QStringLiteral("Sens de déplacement\u00A0: horizontal"); }
+inline QString nameVertical() { return QStringLiteral("Sens de déplacement\u00A0: vertical"); }
+inline QString nameStill() { return QStringLiteral("Sens de déplacement\u00A0: aucun"); }
+inline QString nameHorizontalPicture() { return QStringLiteral("Déplacement horizontal"); }
+inline QString nameVerticalPicture() { return QStringLiteral("Déplacement vertical"); }
+
 // Checking
 inline QString checkNotFull() { return QStringLiteral(" Le Contrôle ,( Pour des raisons évidentes ) ne peut avoir lieu que lorsque la grille est remplie"); }
 inline QString checkNotFullTitle() { return QStringLiteral("Contrôle"); }

@@ -6,6 +6,7 @@
 #include "commands/open_path.h"
 #include "commands/progress.h"
 #include "commands/texts.h"
+#include "window/accessible_names.h"
 #include "window/author_desk.h"
 #include "window/cell.h"
 #include "window/colours.h"
@@ -129,6 +130,8 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     connectSessions();
     setTabOrder();
     buildComforts();
+    accessible::nameControls(this);
+    ui.Command6->setAccessibleName(accessible::directionName(m_game.solving().direction()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -535,6 +538,7 @@ void MainWindow::showDirection()
 {
     const grid::Direction direction = m_game.solving().direction();
     ui.Command6->setText(grid::captionOf(direction));
+    ui.Command6->setAccessibleName(accessible::directionName(direction));
     ui.PictH->setVisible(direction == grid::Direction::Horizontal);
     ui.PictV->setVisible(direction == grid::Direction::Vertical);
 }

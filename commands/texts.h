@@ -58,6 +58,67 @@ inline QString loadErrorTitle() { return QStringLiteral("ErreurCd5"); }
 inline QString solveError() { return QStringLiteral(" Erreur, Vérifiez que le fichier Grille().grd' n'a pas été déplacé ou modifié."); }
 inline QString solveErrorTitle() { return QStringLiteral("ErreurCd2"); }
 
+// Opening a grid named from outside the file list (the command line), ipuz grids
+inline QString openGridTitle() { return QStringLiteral("Ouvrir une grille"); }
+inline QString ipuzDamaged(const QString& name)
+{
+    return QStringLiteral("Le fichier «\u00A0%1\u00A0» n'est pas une grille ipuz lisible\u00A0: il est abîmé ou incomplet.").arg(name);
+}
+inline QString ipuzNotCrossword(const QString& name)
+{
+    return QStringLiteral("Le fichier «\u00A0%1\u00A0» n'est pas une grille de mots croisés.").arg(name);
+}
+inline QString ipuzWrongSize(const QString& name)
+{
+    return QStringLiteral("La grille «\u00A0%1\u00A0» n'a pas 14\u00A0lignes de 14\u00A0cases\u00A0: "
+                          "Cruciverbe ne lit que les grilles de 14\u00A0×\u00A014.").arg(name);
+}
+inline QString ipuzNoSolution(const QString& name)
+{
+    return QStringLiteral("La grille «\u00A0%1\u00A0» ne donne pas toute sa solution\u00A0: "
+                          "sans elle, Cruciverbe ne pourrait pas la contrôler.").arg(name);
+}
+inline QString ipuzUnsupported(const QString& name)
+{
+    return QStringLiteral("La grille «\u00A0%1\u00A0» a des cases qui ne tiennent pas en une lettre\u00A0: "
+                          "Cruciverbe ne sait pas les montrer.").arg(name);
+}
+
+// The command line
+inline QString commandLineDescription() { return QStringLiteral("Résoudre et créer des grilles de mots croisés de 14\u00A0×\u00A014."); }
+inline QString commandLineFileName() { return QStringLiteral("FICHIER"); }
+inline QString commandLineFile() { return QStringLiteral("La grille à ouvrir («\u00A0.grd\u00A0» ou «\u00A0.ipuz\u00A0»)."); }
+inline QString commandLineHelp() { return QStringLiteral("Affiche cette aide et s'arrête."); }
+inline QString commandLineVersion() { return QStringLiteral("Affiche la version et s'arrête."); }
+inline QString commandLineUsage() { return QStringLiteral("Utilisation\u00A0: %1 [options] [FICHIER]"); }
+inline QString commandLineOptions() { return QStringLiteral("Options\u00A0:"); }
+inline QString commandLineArguments() { return QStringLiteral("Arguments\u00A0:"); }
+inline QString commandLineTooMany(int count) { return QStringLiteral("Une seule grille à la fois\u00A0: %1 fichiers donnés.").arg(count); }
+inline QString commandLineUnknown(const QString& option) { return QStringLiteral("Option inconnue\u00A0: %1").arg(option); }
+
+// What a screen reader says for the controls
+inline QString cellEmpty(int row, const QString& column) { return QStringLiteral("Ligne %1, colonne %2, vide").arg(row).arg(column); }
+inline QString cellLetter(int row, const QString& column, const QString& letter)
+{
+    return QStringLiteral("Ligne %1, colonne %2, lettre %3").arg(row).arg(column, letter);
+}
+inline QString cellBlack(int row, const QString& column) { return QStringLiteral("Ligne %1, colonne %2, case noire").arg(row).arg(column); }
+inline QString nameAcross() { return QStringLiteral("Définitions horizontales"); }
+inline QString nameDown() { return QStringLiteral("Définitions verticales"); }
+inline QString nameFiles() { return QStringLiteral("Fichiers"); }
+inline QString nameDirectories() { return QStringLiteral("Répertoires"); }
+inline QString nameDrives() { return QStringLiteral("Lecteurs"); }
+inline QString nameEditor() { return QStringLiteral("Définitions de la grille créée"); }
+inline QString nameSolvingGrid() { return QStringLiteral("Grille à résoudre"); }
+inline QString nameCreationGrid() { return QStringLiteral("Grille à créer"); }
+inline QString nameCover() { return QStringLiteral("Couverture de Cruciverbe"); }
+inline QString nameDirectionChange() { return QStringLiteral("Changer le sens de déplacement"); }
+inline QString nameHorizontal() { return QStringLiteral("Sens de déplacement\u00A0: horizontal"); }
+inline QString nameVertical() { return QStringLiteral("Sens de déplacement\u00A0: vertical"); }
+inline QString nameStill() { return QStringLiteral("Sens de déplacement\u00A0: aucun"); }
+inline QString nameHorizontalPicture() { return QStringLiteral("Déplacement horizontal"); }
+inline QString nameVerticalPicture() { return QStringLiteral("Déplacement vertical"); }
+
 // Checking
 inline QString checkNotFull() { return QStringLiteral(" Le Contrôle ,( Pour des raisons évidentes ) ne peut avoir lieu que lorsque la grille est remplie"); }
 inline QString checkNotFullTitle() { return QStringLiteral("Contrôle"); }

@@ -45,6 +45,16 @@ QStringList faultsOf(QString text, bool prose)
     return faults;
 }
 
+// A literal as the compiler reads it, for the escapes our texts use: \n and \uXXXX.
+QString decodedEscapes(QString literal)
+{
+    static const QRegularExpression unicode(u"\\\\u([0-9A-Fa-f]{4})"_s);
+    for (auto match = unicode.match(literal); match.hasMatch(); match = unicode.match(literal))
+        literal.replace(match.capturedStart(), match.capturedLength(),
+                        QChar(char16_t(match.captured(1).toUShort(nullptr, 16))));
+    return literal.replace(u"\\n"_s, u"\n"_s);
+}
+
 // The string literals of a C++ source, comment lines left out.
 QStringList literalsOf(const QString& source)
 {
@@ -54,7 +64,7 @@ QStringList literalsOf(const QString& source)
         if (line.trimmed().startsWith(u"//"_s))
             continue;
         for (auto it = literal.globalMatch(line); it.hasNext();)
-            literals.append(it.next().captured(1).replace(u"\\n"_s, u"\n"_s));
+            literals.append(decodedEscapes(it.next().captured(1)));
     }
     return literals;
 }

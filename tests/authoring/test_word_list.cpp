@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Damage { Empty, ShortHeader, LastByteGone, ExtraByte, Magic, Version, BodyByte, LetterOutside, RanksOutOfOrder };
+enum class Damage { Empty, ShortHeader, LastByteGone, ExtraByte, Magic, Version, BodyByte, LetterOutside, RanksOutOfOrder,
+                    ColumnsDiffer, OutOfSpelling, Twice };
 
 QByteArray readAll(const QString& path)
 {
@@ -27,6 +28,24 @@ void writeAll(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The file's checksum (FNV-1a over little-endian 32-bit words, then the last bytes one by one),
+// recomputed over the body after the 68-byte header.
+void recomputeChecksum(QByteArray& bytes)
+{
+    std::uint32_t hash = 2166136261u;
+    qsizetype i = 68;
+    for (; i + 4 <= bytes.size(); i += 4) {
+        std::uint32_t chunk = 0;
+        for (int k = 3; k >= 0; --k)
+            chunk = (chunk << 8) | std::uint8_t(bytes[i + k]);
+        hash = (hash ^ chunk) * 16777619u;
+    }
+    for (; i < bytes.size(); ++i)
+        hash = (hash ^ std::uint8_t(bytes[i])) * 16777619u;
+    for (int k = 0; k < 4; ++k)
+        bytes[12 + k] = char((hash >> (8 * k)) & 0xFF);
 }
 
 Lexicons oneLexicon(int length, const std::string& letters, const std::vector<std::uint8_t>& ranks)
@@ -93,6 +112,9 @@ private slots:
         QTest::newRow("octet du corps changé") << Damage::BodyByte << damaged;
         QTest::newRow("lettre hors de A à Z") << Damage::LetterOutside << damaged;
         QTest::newRow("rangs dans le désordre") << Damage::RanksOutOfOrder << damaged;
+        QTest::newRow("lettres par position autres que les mots") << Damage::ColumnsDiffer << damaged;
+        QTest::newRow("mots hors de l'ordre alphabétique") << Damage::OutOfSpelling << damaged;
+        QTest::newRow("mot en double") << Damage::Twice << damaged;
     }
 
     void damagedFile()
@@ -101,11 +123,17 @@ private slots:
         QFETCH(QString, error);
         QTemporaryDir dir;
         const QString path = dir.filePath(wordListFileName());
-        // The last two are written whole, checksum and all, from what no loader may take.
+        // The last ones are written whole, checksum and all, from what no loader may take.
         if (damage == Damage::LetterOutside)
             QCOMPARE(writeWordListFile(path, oneLexicon(3, "BOA" "A@R", {2, 2})), QString());
         else if (damage == Damage::RanksOutOfOrder)
             QCOMPARE(writeWordListFile(path, oneLexicon(3, "AIRBOA", {3, 2})), QString());
+        else if (damage == Damage::ColumnsDiffer)
+            QCOMPARE(writeWordListFile(path, oneLexicon(2, "LA" "NU", {2, 2})), QString());
+        else if (damage == Damage::OutOfSpelling)
+            QCOMPARE(writeWordListFile(path, oneLexicon(2, "LE" "LA", {2, 2})), QString());
+        else if (damage == Damage::Twice)
+            QCOMPARE(writeWordListFile(path, oneLexicon(2, "LA" "LA", {2, 2})), QString());
         else
             QCOMPARE(writeWordListFile(path, fixtures::fixtureList().lexicons()), QString());
         QByteArray bytes = readAll(path);
@@ -117,8 +145,16 @@ private slots:
         case Damage::Magic: bytes[0] = 'X'; break;
         case Damage::Version: bytes[8] = 2; break;
         case Damage::BodyByte: bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 1); break;
+        case Damage::ColumnsDiffer:
+            // Rows LA NU, then columns L N, A U: the second letter of LA becomes E in the index
+            // alone, so that the pattern LA would suggest LE.
+            bytes[68 + 4 + 2] = 'E';
+            recomputeChecksum(bytes);
+            break;
         case Damage::LetterOutside:
-        case Damage::RanksOutOfOrder: break;
+        case Damage::RanksOutOfOrder:
+        case Damage::OutOfSpelling:
+        case Damage::Twice: break;
         }
         writeAll(path, bytes);
 

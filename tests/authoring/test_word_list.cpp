@@ -1,5 +1,6 @@
 // The word-list file: what is written is read back; a missing or damaged file gives a French
 // error and an empty list; the author's own words; the list made at build time.
+#include "../support/hostile_files.h"
 #include "fixtures.h"
 
 #include "authoring/french_words.h"
@@ -60,6 +61,7 @@ Lexicons oneLexicon(int length, const std::string& letters, const std::vector<st
 }  // namespace
 
 Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(hostile::Kind)
 
 class TestWordList : public QObject
 {
@@ -195,6 +197,44 @@ private slots:
         WordList list = fixtures::fixtureList();
         QCOMPARE(list.mergeExtraList(QStringLiteral("/nonexistent/mes-mots.txt")),
                  QStringLiteral("La liste de mots est introuvable : /nonexistent/mes-mots.txt"));
+        QCOMPARE(list.size(), fixtures::fixtureList().size());
+    }
+
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<bool>("authorsList");
+        QTest::addColumn<hostile::Kind>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString notRegular = QStringLiteral("ce n'est pas un fichier ordinaire");
+        for (const bool authorsList : {false, true}) {
+            const char* const which = authorsList ? "author's list" : "word-list file";
+            QTest::addRow("%s: FIFO", which) << authorsList << hostile::Kind::Fifo << notRegular;
+            QTest::addRow("%s: link to /dev/zero", which) << authorsList << hostile::Kind::DevZero << notRegular;
+            QTest::addRow("%s: past the bound", which)
+                << authorsList << hostile::Kind::Oversized
+                << (authorsList ? u"le fichier dépasse 16\u00a0Mo"_s : u"le fichier dépasse 256\u00a0Mo"_s);
+        }
+    }
+
+    // A list that is a device, a FIFO or too large is refused at once, with the loader's message.
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(bool, authorsList);
+        QFETCH(hostile::Kind, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(authorsList ? u"mes-mots.txt"_s : wordListFileName());
+        QVERIFY(hostile::make(kind, path));
+        if (kind == hostile::Kind::Oversized) {
+            // Sparse: nothing is written, yet the file is a byte past the bound.
+            QFile file(path);
+            QVERIFY(file.resize((authorsList ? 16 : 256) * 1024 * 1024 + 1));
+        }
+        QString error;
+        WordList list = fixtures::fixtureList();
+        QVERIFY(hostile::endsAtOnce(
+            [&] { error = authorsList ? list.mergeExtraList(path) : WordList::load(path).error; }, path));
+        QCOMPARE(error, u"La liste de mots est illisible : %1 (%2)"_s.arg(path, reason));
         QCOMPARE(list.size(), fixtures::fixtureList().size());
     }
 

@@ -1,6 +1,9 @@
 // Reading and writing grid files: exact bytes, round trips, short files and file errors.
+#include "../support/hostile_files.h"
 #include "fixtures.h"
 #include "grid/grid_file.h"
+#include "grid/progress_file.h"
+#include "grid/regular_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +16,8 @@
 
 using fixtures::dataPath;
 using fixtures::fileBytes;
+
+Q_DECLARE_METATYPE(hostile::Kind)
 
 using FieldSpots = QMap<int, QString>;  // field index -> the value expected there
 
@@ -128,6 +133,8 @@ private slots:
     void shortFiles();
     void fileErrors_data();
     void fileErrors();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void saveIntoMissingDirectoryLeavesNothing();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
@@ -251,6 +258,45 @@ void TestGridFile::fileErrors()
     QCOMPARE(grid::errorNumber(error), errorNumber);
     QCOMPARE(dirEntries(dir.path()), QStringList{QStringLiteral("Grille1.grd")});
     QCOMPARE(dirEntries(dir.filePath(QStringLiteral("Grille1.grd"))), QStringList());
+}
+
+void TestGridFile::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<hostile::Kind>("kind");
+    QTest::addColumn<int>("errorNumber");
+    QTest::addColumn<QString>("reason");
+    const QString notRegular = QStringLiteral("ce n'est pas un fichier ordinaire");
+    QTest::newRow("FIFO") << hostile::Kind::Fifo << 75 << notRegular;
+    QTest::newRow("link to /dev/zero") << hostile::Kind::DevZero << 75 << notRegular;
+    QTest::newRow("link to /dev/urandom") << hostile::Kind::DevUrandom << 75 << notRegular;
+    QTest::newRow("directory") << hostile::Kind::Directory << 75 << QStringLiteral("c'est un dossier");
+    QTest::newRow("past the bound") << hostile::Kind::Oversized << 57 << QStringLiteral("le fichier dépasse 1\u00a0Mo");
+}
+
+// A grid file or "Memots" that is a device, a FIFO or a huge file is refused at once, with
+// the operation's error number, before anything is opened or read into memory.
+void TestGridFile::onlyRegularFilesAreRead()
+{
+    QFETCH(hostile::Kind, kind);
+    QFETCH(int, errorNumber);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zero.grd"));
+    // A whole grid, then blanks up to a byte past the bound: read, it would open.
+    QByteArray oversized = grid::gridFileBytes(plainCells(), QString(30, QLatin1Char('\n')));
+    oversized.append(QByteArray(grid::kGridFileMaxBytes + 1 - oversized.size(), ' '));
+    QVERIFY(hostile::make(kind, path, oversized));
+
+    grid::FieldsRead opened;
+    grid::ProgressRead resumed;
+    grid::RegularFileRead bytes;
+    QVERIFY(hostile::endsAtOnce([&] { opened = grid::readGridFile(path); }, path));
+    QVERIFY(hostile::endsAtOnce([&] { resumed = grid::readProgressFile(path); }, path));
+    QVERIFY(hostile::endsAtOnce([&] { bytes = grid::readRegularFile(path, grid::kGridFileMaxBytes); }, path));
+    QCOMPARE(grid::errorNumber(opened.error), errorNumber);
+    QVERIFY(opened.fields.isEmpty());
+    QCOMPARE(grid::errorNumber(resumed.error), errorNumber);
+    QCOMPARE(bytes.reason, reason);
 }
 
 void TestGridFile::saveIntoMissingDirectoryLeavesNothing()

@@ -52,6 +52,12 @@ inline QString helpMissing(const QString& path)
 
 // Opening a grid
 inline QString openFileError() { return QStringLiteral("Erreur,Vérifiez si vos fichiers 'Grille().grd' n'ont pas été modifiés ou déplacés. "); }
+inline QString fileNameNotUtf8()
+{
+    return QStringLiteral("Cette grille ne peut pas être ouverte\u00a0: son nom n'est pas écrit en UTF-8, le codage "
+                          "des noms de fichiers de ce système (il vient sans doute d'un ancien disque ou d'une "
+                          "archive). Renommez le fichier, puis choisissez-le de nouveau.");
+}
 inline QString openFileErrorTitle() { return QStringLiteral("ErreurFile"); }
 inline QString loadError() { return QStringLiteral(" Erreur d'affichage, vérifier votre grille.(Grille(n).grd).! ,."); }
 inline QString loadErrorTitle() { return QStringLiteral("ErreurCd5"); }

@@ -2,6 +2,7 @@
 #include "../support/hostile_files.h"
 #include "fixtures.h"
 #include "grid/grid_file.h"
+#include "grid/grid_file_names.h"
 #include "grid/progress_file.h"
 #include "grid/regular_file.h"
 
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace Qt::StringLiterals;
 using fixtures::dataPath;
 using fixtures::fileBytes;
 
@@ -133,6 +135,7 @@ private slots:
     void shortFiles();
     void fileErrors_data();
     void fileErrors();
+    void gridFilesAreListedAsQDirListsThem();
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
     void saveIntoMissingDirectoryLeavesNothing();
@@ -258,6 +261,38 @@ void TestGridFile::fileErrors()
     QCOMPARE(grid::errorNumber(error), errorNumber);
     QCOMPARE(dirEntries(dir.path()), QStringList{QStringLiteral("Grille1.grd")});
     QCOMPARE(dirEntries(dir.filePath(QStringLiteral("Grille1.grd"))), QStringList());
+}
+
+// What QDir lists, in its order, and the name it leaves out for not being UTF-8.
+void TestGridFile::gridFilesAreListedAsQDirListsThem()
+{
+    QTemporaryDir dir;
+    QDir directory(dir.path());
+    for (const QString& name : {u"b.grd"_s, u"C.grd"_s, u"été.grd"_s, u"Zèbre.GRD"_s, u"a.grd"_s, u".cachée.grd"_s,
+                                u"notes.txt"_s, u"grd"_s}) {
+        QFile file(directory.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(directory.mkdir(u"dossier.grd"_s));
+    QVERIFY(QFile::link(directory.filePath(u"b.grd"_s), directory.filePath(u"lien.grd"_s)));
+    QVERIFY(QFile::link(directory.filePath(u"absent"_s), directory.filePath(u"cassé.grd"_s)));
+    const QByteArray latin1 = QFile::encodeName(dir.path()) + "/latin1_\xe9t\xe9.grd";
+    const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+
+    const QStringList byQDir = directory.entryList({u"*.grd"_s}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList names;
+    QStringList unopenable;
+    for (const grid::ListedGridFile& file : grid::listGridFiles(dir.path())) {
+        names.append(file.name);
+        if (!file.openable)
+            unopenable.append(file.name);
+    }
+    QCOMPARE(unopenable, QStringList{u"latin1_été.grd"_s});
+    names.removeOne(u"latin1_été.grd"_s);
+    QCOMPARE(names, byQDir);
+    QCOMPARE(byQDir.size(), 6);
 }
 
 void TestGridFile::onlyRegularFilesAreRead_data()

@@ -81,9 +81,10 @@ inline QString saveFailed(int number) { return QStringLiteral("Erreur N°") + QS
 inline QString savePathRefused()
 {
     return QStringLiteral("Cette grille ne peut pas être enregistrée\u00a0: le nom de son dossier ou de son fichier "
-                          "contient un caractère que «\u00a0Memots\u00a0» ne sait pas garder (une lettre hors de "
-                          "l'alphabet latin, un symbole, un retour à la ligne). Déplacez la grille dans un dossier "
-                          "au nom plus simple ou renommez-la, puis ouvrez-la de nouveau.");
+                          "contient un caractère que «\u00a0Memots\u00a0» ne sait pas garder (une lettre étrangère "
+                          "aux langues d'Europe occidentale comme «\u00a0Ł\u00a0», un emoji, un retour à la ligne). "
+                          "Déplacez la grille dans un dossier au nom plus simple ou renommez-la, puis ouvrez-la de "
+                          "nouveau.");
 }
 inline QString resumeFailed() { return QStringLiteral(" Erreur  ,Il n'y a pas de grille enregistrée, ou elle a été déplacée."); }
 inline QString resumeFailedTitle(int number) { return QStringLiteral("Grille en cours") + QString::number(number); }

@@ -205,21 +205,12 @@ Flow fittedFlow(const QString& lead, const QList<DefinitionList>& lists, const C
     return flowAt(d::kDefinitionFloorPt, lead, lists, plan, device);
 }
 
-QFont levelFont()
-{
-    return fontOf(d::headingFamily(), d::kLevelPt);
-}
-
-// How wide the level line may stand in the header of a page `width` wide.
-double levelRoom(double width)
-{
-    return width * 0.6;
-}
-
-// The level line in full, when the header can show only its start; otherwise nothing.
+// The level line in full when paintHeader, which gives it 60 % of the width in its font,
+// can show only its start; otherwise nothing.
 QString levelOutgrowingHeader(const QString& level, double width, QPaintDevice* device)
 {
-    return QFontMetricsF(levelFont(), device).horizontalAdvance(level) > levelRoom(width) ? level : QString();
+    const QFontMetricsF metrics(fontOf(d::headingFamily(), d::kLevelPt), device);
+    return metrics.horizontalAdvance(level) > width * 0.6 ? level : QString();
 }
 
 // The title on the left, the level line on the right; a long one is shortened rather than
@@ -227,8 +218,9 @@ QString levelOutgrowingHeader(const QString& level, double width, QPaintDevice* 
 void paintHeader(QPainter& painter, const Scale& mm, double width, const QString& title, const QString& level)
 {
     const QFont titleFont = fontOf(d::headingFamily(), d::kTitlePt, true);
-    const QFontMetricsF levelMetrics(levelFont(), painter.device());
-    const QString right = levelMetrics.elidedText(level, Qt::ElideRight, levelRoom(width));
+    const QFont levelFont = fontOf(d::headingFamily(), d::kLevelPt);
+    const QFontMetricsF levelMetrics(levelFont, painter.device());
+    const QString right = levelMetrics.elidedText(level, Qt::ElideRight, width * 0.6);
     const double rightWidth = levelMetrics.horizontalAdvance(right);
     const QString left = QFontMetricsF(titleFont, painter.device())
                              .elidedText(title, Qt::ElideMiddle, width - rightWidth - mm(5.0));
@@ -236,7 +228,7 @@ void paintHeader(QPainter& painter, const Scale& mm, double width, const QString
     painter.setPen(d::inkColor());
     painter.setFont(titleFont);
     painter.drawText(QPointF(0, baseline), left);
-    painter.setFont(levelFont());
+    painter.setFont(levelFont);
     painter.drawText(QPointF(width - rightWidth, baseline), right);
     painter.setPen(QPen(d::inkColor(), mm(d::kThinLineMm)));
     painter.drawLine(QPointF(0, baseline + mm(2.0)), QPointF(width, baseline + mm(2.0)));

@@ -159,6 +159,8 @@ void TestBadFiles::gridDamages()
                                                    << 75 << QString();
     QTest::newRow("no read permission") << badfiles::Unreadable << fixture(QStringLiteral("bad_intact.grd")) << false
                                         << QString() << 70 << QString();
+    QTest::newRow("FIFO") << badfiles::AsFifo << QByteArray() << false << QString() << 75 << QString();
+    QTest::newRow("link to /dev/zero") << badfiles::AsDevZero << QByteArray() << false << QString() << 75 << QString();
 }
 
 void TestBadFiles::openDamagedGrid_data()
@@ -282,6 +284,9 @@ void TestBadFiles::resumeDamagedProgress_data()
                                             << QString() << QStringList();
     QTest::newRow("no read permission") << badfiles::Unreadable << fixture(QStringLiteral("bad_intact.memots"))
                                         << QStringList{failed(70)} << QString() << QStringList();
+    QTest::newRow("FIFO") << badfiles::AsFifo << QByteArray() << QStringList{failed(75)} << QString() << QStringList();
+    QTest::newRow("link to /dev/zero") << badfiles::AsDevZero << QByteArray() << QStringList{failed(75)} << QString()
+                                       << QStringList();
 }
 
 void TestBadFiles::resumeDamagedProgress()

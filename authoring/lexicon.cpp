@@ -75,9 +75,28 @@ Lexicon Lexicon::view(int length, int count, const char* rows, const char* colum
     unsigned outside = 0;
     for (std::size_t i = 0; i < std::size_t(count) * length; ++i)
         outside |= unsigned(std::uint8_t(rows[i] - 'A')) >= unsigned(kLetterCount) ? 1u : 0u;
-    lexicon.m_wellFormed = outside == 0;
+    lexicon.m_wellFormed = outside == 0 && lexicon.consistent();
     lexicon.index();
     return lexicon;
+}
+
+bool Lexicon::consistent() const
+{
+    // A file whose checksum was recomputed can still disagree with itself: the index (columns)
+    // would then suggest words that are not the answers (rows), and find() would miss words out
+    // of order. Position by position, so that each column is read in order.
+    for (int position = 0; position < m_length; ++position) {
+        const char* column = m_columns + std::size_t(position) * m_size;
+        for (int i = 0; i < m_size; ++i) {
+            if (column[i] != m_rows[std::size_t(i) * m_length + position])
+                return false;
+        }
+    }
+    for (int i = 1; i < m_size; ++i) {
+        if (m_ranks[i] == m_ranks[i - 1] && word(i - 1).compare(word(i)) >= 0)
+            return false;
+    }
+    return true;
 }
 
 void Lexicon::index()

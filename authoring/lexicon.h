@@ -34,7 +34,8 @@ public:
 
     // The same from memory that `keepAlive` holds (a mapped file): the words end to end in
     // `rows`, the same letters position by position in `columns` (see columns()), and `count`
-    // ranks. Nothing is copied; wellFormed() is false unless both layouts hold A to Z only.
+    // ranks. Nothing is copied; wellFormed() is false unless both layouts hold A to Z only, hold
+    // the same words, and the words of each rank are in order of spelling with none twice.
     static Lexicon view(int length, int count, const char* rows, const char* columns, const std::uint8_t* ranks,
                         std::shared_ptr<const void> keepAlive);
 
@@ -81,6 +82,8 @@ public:
     std::uint32_t lettersAt(const WordBits& words, int position, int count, std::uint32_t bound) const;
 
 private:
+    // Columns that repeat the rows, and words in order of spelling within each rank.
+    bool consistent() const;
     void index();
 
     int m_length = 0;

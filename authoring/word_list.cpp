@@ -1,8 +1,9 @@
 #include "authoring/word_list.h"
 
 #include "authoring/french_words.h"
+#include "grid/regular_file.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -127,12 +128,14 @@ void WordList::mergeExtraWords(const QStringList& extra)
 
 QString WordList::mergeExtraList(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return QStringLiteral("La liste de mots est introuvable : %1").arg(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("La liste de mots est illisible : %1 (%2)").arg(path, file.errorString());
-    const QByteArray bytes = file.readAll();
+    // An author's own list is a few thousand lines.
+    constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
+    const grid::RegularFileRead read = grid::readRegularFile(path, kMaxBytes);
+    if (!read.ok())
+        return QStringLiteral("La liste de mots est illisible : %1 (%2)").arg(path, read.reason);
+    const QByteArray& bytes = read.bytes;
     // A list typed on Windows is often in Windows-1252 rather than UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);

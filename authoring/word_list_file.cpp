@@ -1,5 +1,7 @@
 #include "authoring/word_list_file.h"
 
+#include "grid/regular_file.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -102,8 +104,11 @@ LexiconsRead readWordListFile(const QString& path)
         read.error = QStringLiteral("La liste de mots est introuvable : %1").arg(path);
         return read;
     }
-    if (!file->open(QIODevice::ReadOnly)) {
-        read.error = QStringLiteral("La liste de mots est illisible : %1 (%2)").arg(path, file->errorString());
+    // Today's list is a few megabytes; the bound leaves it room to grow.
+    constexpr qint64 kMaxBytes = 256 * 1024 * 1024;
+    const grid::RegularFileOpen opened = grid::openRegularFile(*file, kMaxBytes);
+    if (!opened.ok()) {
+        read.error = QStringLiteral("La liste de mots est illisible : %1 (%2)").arg(path, opened.reason);
         return read;
     }
     const qint64 size = file->size();

@@ -23,9 +23,16 @@ Saved save(Context& context, const QString& directory)
     FileError error = FileError::None;
     Saved saved = Saved::Nothing;
     if (context.game.isSolving()) {
+        const session::SolvingSession& solving = context.game.solving();
+        // A path that "Memots" would garble could not be resumed: refuse before the question,
+        // and the previous progress stays whole.
+        if (!grid::progressFileHolds(solving.path()) || !grid::progressFileHolds(solving.fileName())) {
+            busy.release();
+            context.user.showError(texts::savePathRefused(), texts::saveQuestionTitle());
+            return Saved::Nothing;
+        }
         if (!context.user.askYesNo(texts::saveQuestion(), texts::saveQuestionTitle()))
             return Saved::Nothing;
-        const session::SolvingSession& solving = context.game.solving();
         grid::Progress progress;
         progress.path = solving.path();
         progress.fileName = solving.fileName();

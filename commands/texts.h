@@ -52,6 +52,12 @@ inline QString helpMissing(const QString& path)
 
 // Opening a grid
 inline QString openFileError() { return QStringLiteral("Erreur,Vérifiez si vos fichiers 'Grille().grd' n'ont pas été modifiés ou déplacés. "); }
+inline QString fileNameNotUtf8()
+{
+    return QStringLiteral("Cette grille ne peut pas être ouverte\u00a0: son nom n'est pas écrit en UTF-8, le codage "
+                          "des noms de fichiers de ce système (il vient sans doute d'un ancien disque ou d'une "
+                          "archive). Renommez le fichier, puis choisissez-le de nouveau.");
+}
 inline QString openFileErrorTitle() { return QStringLiteral("ErreurFile"); }
 inline QString loadError() { return QStringLiteral(" Erreur d'affichage, vérifier votre grille.(Grille(n).grd).! ,."); }
 inline QString loadErrorTitle() { return QStringLiteral("ErreurCd5"); }
@@ -133,6 +139,14 @@ inline QString saveQuestionTitle() { return QStringLiteral("Enregistrement"); }
 inline QString saveWhat() { return QStringLiteral(" Enregistrer Quoi ? "); }
 inline QString saveWhatTitle() { return QStringLiteral("Enregistrer"); }
 inline QString saveFailed(int number) { return QStringLiteral("Erreur N°") + QString::number(number); }
+inline QString savePathRefused()
+{
+    return QStringLiteral("Cette grille ne peut pas être enregistrée\u00a0: le nom de son dossier ou de son fichier "
+                          "contient un caractère que «\u00a0Memots\u00a0» ne sait pas garder (une lettre étrangère "
+                          "aux langues d'Europe occidentale comme «\u00a0Ł\u00a0», un emoji, un retour à la ligne). "
+                          "Déplacez la grille dans un dossier au nom plus simple ou renommez-la, puis ouvrez-la de "
+                          "nouveau.");
+}
 inline QString resumeFailed() { return QStringLiteral(" Erreur  ,Il n'y a pas de grille enregistrée, ou elle a été déplacée."); }
 inline QString resumeFailedTitle(int number) { return QStringLiteral("Grille en cours") + QString::number(number); }
 

@@ -75,6 +75,7 @@ struct PlacedLine
     bool heading = false;
     QString label;
     QString text;
+    bool fullWidth = false;  // from the column's left edge, with no room for a label
 };
 
 // The definitions laid out in a font size: their lines, column by column.
@@ -133,8 +134,10 @@ QStringList wrapped(const QString& text, const QFont& font, double width, QPaint
 }
 
 // Each list begins a column of its own, so that the vertical definitions stand beside the
-// horizontal ones, as on the puzzle pages of French papers.
-Flow flowAt(double points, const QList<DefinitionList>& lists, const ColumnPlan& plan, QPaintDevice* device)
+// horizontal ones, as on the puzzle pages of French papers. `lead` (a level line too long for
+// the header) comes first, above the first list.
+Flow flowAt(double points, const QString& lead, const QList<DefinitionList>& lists, const ColumnPlan& plan,
+            QPaintDevice* device)
 {
     Flow flow;
     flow.points = points;
@@ -159,9 +162,21 @@ Flow flowAt(double points, const QList<DefinitionList>& lists, const ColumnPlan&
         ++column;
         y = plan.top(column);
     };
+    if (!lead.isEmpty()) {
+        for (const QString& piece : wrapped(lead, flow.textFont, plan.width(), device)) {
+            room(lineHeight);
+            flow.lines.append({column, y, false, QString(), piece, true});
+            y += lineHeight;
+        }
+        y += lineHeight * d::kParagraphGapEm;
+    }
     for (const DefinitionList& list : lists) {
-        column += 1;  // a new column for each list
-        y = plan.top(column);
+        if (&list != &lists.first() || lead.isEmpty()) {
+            column += 1;  // a new column for each list
+            y = plan.top(column);
+        } else {
+            room(headingMetrics.lineSpacing() + lineHeight * (d::kHeadingGapEm + 1));
+        }
         flow.lines.append({column, y, true, QString(), list.heading});
         y += headingMetrics.lineSpacing() + lineHeight * d::kHeadingGapEm;
         for (const Entry& entry : list.entries) {
@@ -180,14 +195,22 @@ Flow flowAt(double points, const QList<DefinitionList>& lists, const ColumnPlan&
 
 // The largest font size at which each list fits its column; at the floor, the lists run on
 // over as many columns as they need.
-Flow fittedFlow(const QList<DefinitionList>& lists, const ColumnPlan& plan, QPaintDevice* device)
+Flow fittedFlow(const QString& lead, const QList<DefinitionList>& lists, const ColumnPlan& plan, QPaintDevice* device)
 {
     for (double points = d::kDefinitionLargestPt; points > d::kDefinitionFloorPt; points -= d::kDefinitionStepPt) {
-        Flow flow = flowAt(points, lists, plan, device);
+        Flow flow = flowAt(points, lead, lists, plan, device);
         if (flow.columnsUsed <= lists.size())
             return flow;
     }
-    return flowAt(d::kDefinitionFloorPt, lists, plan, device);
+    return flowAt(d::kDefinitionFloorPt, lead, lists, plan, device);
+}
+
+// The level line in full when paintHeader, which gives it 60 % of the width in its font,
+// can show only its start; otherwise nothing.
+QString levelOutgrowingHeader(const QString& level, double width, QPaintDevice* device)
+{
+    const QFontMetricsF metrics(fontOf(d::headingFamily(), d::kLevelPt), device);
+    return metrics.horizontalAdvance(level) > width * 0.6 ? level : QString();
 }
 
 // The title on the left, the level line on the right; a long one is shortened rather than
@@ -288,6 +311,11 @@ void paintDefinitionLines(QPainter& painter, const Flow& flow, const ColumnPlan&
             continue;
         }
         const double baseline = line.top + textMetrics.ascent();
+        if (line.fullWidth) {
+            painter.setFont(flow.textFont);
+            painter.drawText(QPointF(left, baseline), line.text);
+            continue;
+        }
         if (!line.label.isEmpty()) {
             painter.setFont(flow.labelFont);
             painter.drawText(QPointF(left, baseline), line.label);
@@ -324,7 +352,8 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const PrintedGrid&
     const double contentWidthMm = content.width() / mm.perMm;
     const grid::Puzzle& puzzle = printed.puzzle;
     const ColumnPlan plan(mm, content, mm(gridOriginMm(contentWidthMm).y() + gridBlockMm() + d::kGapBelowGridMm));
-    const Flow flow = fittedFlow(definitionLists(puzzle), plan, &device);
+    const Flow flow = fittedFlow(levelOutgrowingHeader(puzzle.level, content.width(), &device),
+                                 definitionLists(puzzle), plan, &device);
 
     painter.setRenderHint(QPainter::Antialiasing);
     paintHeader(painter, mm, content.width(), printed.fileName, puzzle.level);

@@ -9,14 +9,33 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 [[ $build == /* ]] || build="$PWD/$build"
-targets=(fuzz_field_reader fuzz_grid_file fuzz_progress_file fuzz_round_trip
-         fuzz_ipuz_reader)
+targets=(
+    fuzz_field_reader
+    fuzz_grid_file
+    fuzz_progress_file
+    fuzz_round_trip
+    fuzz_word_list_file
+    fuzz_extra_list
+    fuzz_grid_check
+    fuzz_ipuz_writer
+    fuzz_printed_page
+    fuzz_ipuz_reader
+)
 # Grid and progress files are about 1 KB: 4 KB leaves room for a damaged one. The round-trip
-# target draws 198 to 236 values from its input and needs more.
-# An ipuz file of 14 x 14 with its clues is 5 to 8 KB.
-declare -A max_len=([fuzz_field_reader]=4096 [fuzz_grid_file]=4096 [fuzz_progress_file]=4096
-                    [fuzz_round_trip]=8192
-                    [fuzz_ipuz_reader]=16384)
+# target draws 198 to 236 values from its input and needs more, and so do the targets that
+# draw a whole puzzle. An ipuz file of 14 x 14 with its clues is 5 to 8 KB.
+declare -A max_len=(
+    [fuzz_field_reader]=4096
+    [fuzz_grid_file]=4096
+    [fuzz_progress_file]=4096
+    [fuzz_round_trip]=8192
+    [fuzz_word_list_file]=4096
+    [fuzz_extra_list]=4096
+    [fuzz_grid_check]=8192
+    [fuzz_ipuz_writer]=8192
+    [fuzz_printed_page]=8192
+    [fuzz_ipuz_reader]=16384
+)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCRUCIVERBE_FUZZ=ON -DBUILD_TESTING=OFF -DCRUCIVERBE_TOOLS=OFF >/dev/null
@@ -29,8 +48,12 @@ rm -rf "$seeds"
 mkdir -p "$seeds" "$build/artifacts"
 find tests/data -maxdepth 1 -type f -exec cp {} "$seeds"/ \;
 cp tests/data/ipuz/*.ipuz "$seeds"/
+# A target may have seeds of its own in fuzz/seeds/TARGET (small valid word lists...).
 for target in "${targets[@]}"; do
     mkdir -p "$build/corpus/$target"
+    if [ -d "fuzz/seeds/$target" ]; then
+        cp fuzz/seeds/"$target"/* "$build/corpus/$target"/
+    fi
 done
 
 # The targets' scratch files stay in the build directory, also when a crash leaves them.
@@ -38,6 +61,8 @@ export TMPDIR="$build/tmp"
 mkdir -p "$TMPDIR"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The PDF's fonts go through fontconfig, which keeps allocations until exit.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 
 pids=()
 for target in "${targets[@]}"; do

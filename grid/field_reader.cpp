@@ -11,10 +11,6 @@ namespace grid {
 namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-// No field of a grid or progress file comes near this length; a longer one would freeze the
-// list or label that shows it (a 50 MB definition takes a minute to lay out): it keeps its start.
-constexpr qsizetype kMaxFieldLength = 4096;
 }  // namespace
 
 QString decodeWindows1252(const QByteArray& bytes)

@@ -9,6 +9,11 @@
 
 namespace grid {
 
+// Room for a line of 2,000 definitions or a definition of 10,000 characters, all printed; a
+// field much longer would freeze the list or label that shows it (a 50 MB definition takes a
+// minute to lay out).
+constexpr qsizetype kMaxFieldLength = 64 * 1024;
+
 // Reading rules:
 //  - A field ends at a comma or at a line end; CR LF, LF and a lone CR each end a line.
 //    An empty line, or two commas in a row, give an empty field; a line that ends with a
@@ -20,7 +25,7 @@ namespace grid {
 //    its line runs to the line end.
 //  - A double quote inside an unquoted field is an ordinary character.
 //  - Every byte is a Windows-1252 character (0x00 to 0xFF all decode and encode back).
-//  - A field keeps at most its first 4096 characters; the rest of it is skipped.
+//  - A field keeps at most its first kMaxFieldLength characters; the rest of it is skipped.
 class FieldReader
 {
 public:

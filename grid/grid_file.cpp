@@ -1,8 +1,8 @@
 #include "grid/grid_file.h"
 
 #include "grid/field_reader.h"
+#include "grid/regular_file.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 namespace grid {
@@ -14,17 +14,12 @@ const QByteArray kCrLf = QByteArrayLiteral("\r\n");
 FieldsRead readGridFile(const QString& path, int fieldCount)
 {
     FieldsRead result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = fileErrorOf(file);
+    const RegularFileRead read = readRegularFile(path, kGridFileMaxBytes);
+    if (!read.ok()) {
+        result.error = read.error;
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = fileErrorOf(file);
-        return result;
-    }
-    result.fields = readFields(bytes, fieldCount);
+    result.fields = readFields(read.bytes, fieldCount);
     if (result.fields.size() < fieldCount)
         result.error = FileError::PastEnd;
     return result;

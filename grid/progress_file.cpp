@@ -25,6 +25,12 @@ FileError writeProgressFile(const QString& path, const Progress& progress)
     return saveFileAtomically(path, progressFileBytes(progress));
 }
 
+bool progressFileHolds(const QString& value)
+{
+    const QByteArray line = encodeWindows1252(quotedWhenNeeded(value)) + QByteArrayLiteral("\r\n");
+    return readFields(line, 2) == QStringList{value};
+}
+
 ProgressRead readProgressFile(const QString& path)
 {
     ProgressRead result;

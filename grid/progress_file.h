@@ -27,6 +27,10 @@ QByteArray progressFileBytes(const Progress& progress);
 
 FileError writeProgressFile(const QString& path, const Progress& progress);
 
+// Whether "Memots" can keep `value` (a path or a file name) and give it back as it was: not
+// with a character outside Windows-1252, a line break, or a double quote that opens a field.
+bool progressFileHolds(const QString& value);
+
 struct ProgressRead
 {
     Progress progress;  // whatever was read before a failure

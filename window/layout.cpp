@@ -11,7 +11,7 @@ namespace {
 constexpr int kGridLeft = 2760;
 constexpr int kGridTop = 1920;
 
-const char* const kSans = "MS Sans Serif";
+constexpr const char* kSans = "MS Sans Serif";
 constexpr Font kTitle{kSans, 12, true};
 constexpr Font kList{kSans, 9.75, true};
 constexpr Font kButton{kSans, 8.25, true, true};

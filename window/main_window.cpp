@@ -6,6 +6,7 @@
 #include "commands/open_path.h"
 #include "commands/progress.h"
 #include "commands/texts.h"
+#include "grid/grid_file_names.h"
 #include "window/accessible_names.h"
 #include "window/author_desk.h"
 #include "window/cell.h"
@@ -45,6 +46,9 @@
 #include <cmath>
 
 namespace {
+
+// On a File1 item: its name is not UTF-8, so that it leads to no file once encoded again.
+constexpr int kNameNotUtf8 = Qt::UserRole + 1;
 
 template <typename T>
 T* placed(T* widget, const QString& name)
@@ -559,6 +563,12 @@ void MainWindow::showResult()
 
 void MainWindow::openFromList(const QString& fileName)
 {
+    // Both ways of opening act on the current item.
+    const QListWidgetItem* item = ui.File1->currentItem();
+    if (item && item->text() == fileName && item->data(kNameNotUtf8).toBool()) {
+        messages::error(this, texts::fileNameNotUtf8(), texts::openFileErrorTitle());
+        return;
+    }
     commands::openFromList(m_context, ui.Dir1->path(), fileName);
 }
 
@@ -650,8 +660,10 @@ void MainWindow::showHelp(int topic)
 void MainWindow::refreshFileList()
 {
     ui.File1->clear();
-    QDir directory(ui.Dir1->path());
-    ui.File1->addItems(directory.entryList({texts::gridPattern()}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    for (const grid::ListedGridFile& file : grid::listGridFiles(ui.Dir1->path())) {
+        auto* item = new QListWidgetItem(file.name, ui.File1);
+        item->setData(kNameNotUtf8, !file.openable);
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 // The word-list file: what is written is read back; a missing or damaged file gives a French
 // error and an empty list; the author's own words; the list made at build time.
+#include "../support/hostile_files.h"
 #include "fixtures.h"
 
 #include "authoring/french_words.h"
@@ -14,7 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Damage { Empty, ShortHeader, LastByteGone, ExtraByte, Magic, Version, BodyByte, LetterOutside, RanksOutOfOrder };
+enum class Damage { Empty, ShortHeader, LastByteGone, ExtraByte, Magic, Version, BodyByte, LetterOutside, RanksOutOfOrder,
+                    ColumnsDiffer, OutOfSpelling, Twice };
 
 QByteArray readAll(const QString& path)
 {
@@ -29,6 +31,24 @@ void writeAll(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// The file's checksum (FNV-1a over little-endian 32-bit words, then the last bytes one by one),
+// recomputed over the body after the 68-byte header.
+void recomputeChecksum(QByteArray& bytes)
+{
+    std::uint32_t hash = 2166136261u;
+    qsizetype i = 68;
+    for (; i + 4 <= bytes.size(); i += 4) {
+        std::uint32_t chunk = 0;
+        for (int k = 3; k >= 0; --k)
+            chunk = (chunk << 8) | std::uint8_t(bytes[i + k]);
+        hash = (hash ^ chunk) * 16777619u;
+    }
+    for (; i < bytes.size(); ++i)
+        hash = (hash ^ std::uint8_t(bytes[i])) * 16777619u;
+    for (int k = 0; k < 4; ++k)
+        bytes[12 + k] = char((hash >> (8 * k)) & 0xFF);
+}
+
 Lexicons oneLexicon(int length, const std::string& letters, const std::vector<std::uint8_t>& ranks)
 {
     Lexicons lexicons;
@@ -41,6 +61,7 @@ Lexicons oneLexicon(int length, const std::string& letters, const std::vector<st
 }  // namespace
 
 Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(hostile::Kind)
 
 class TestWordList : public QObject
 {
@@ -93,6 +114,9 @@ private slots:
         QTest::newRow("octet du corps changé") << Damage::BodyByte << damaged;
         QTest::newRow("lettre hors de A à Z") << Damage::LetterOutside << damaged;
         QTest::newRow("rangs dans le désordre") << Damage::RanksOutOfOrder << damaged;
+        QTest::newRow("lettres par position autres que les mots") << Damage::ColumnsDiffer << damaged;
+        QTest::newRow("mots hors de l'ordre alphabétique") << Damage::OutOfSpelling << damaged;
+        QTest::newRow("mot en double") << Damage::Twice << damaged;
     }
 
     void damagedFile()
@@ -101,11 +125,17 @@ private slots:
         QFETCH(QString, error);
         QTemporaryDir dir;
         const QString path = dir.filePath(wordListFileName());
-        // The last two are written whole, checksum and all, from what no loader may take.
+        // The last ones are written whole, checksum and all, from what no loader may take.
         if (damage == Damage::LetterOutside)
             QCOMPARE(writeWordListFile(path, oneLexicon(3, "BOA" "A@R", {2, 2})), QString());
         else if (damage == Damage::RanksOutOfOrder)
             QCOMPARE(writeWordListFile(path, oneLexicon(3, "AIRBOA", {3, 2})), QString());
+        else if (damage == Damage::ColumnsDiffer)
+            QCOMPARE(writeWordListFile(path, oneLexicon(2, "LA" "NU", {2, 2})), QString());
+        else if (damage == Damage::OutOfSpelling)
+            QCOMPARE(writeWordListFile(path, oneLexicon(2, "LE" "LA", {2, 2})), QString());
+        else if (damage == Damage::Twice)
+            QCOMPARE(writeWordListFile(path, oneLexicon(2, "LA" "LA", {2, 2})), QString());
         else
             QCOMPARE(writeWordListFile(path, fixtures::fixtureList().lexicons()), QString());
         QByteArray bytes = readAll(path);
@@ -117,8 +147,16 @@ private slots:
         case Damage::Magic: bytes[0] = 'X'; break;
         case Damage::Version: bytes[8] = 2; break;
         case Damage::BodyByte: bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 1); break;
+        case Damage::ColumnsDiffer:
+            // Rows LA NU, then columns L N, A U: the second letter of LA becomes E in the index
+            // alone, so that the pattern LA would suggest LE.
+            bytes[68 + 4 + 2] = 'E';
+            recomputeChecksum(bytes);
+            break;
         case Damage::LetterOutside:
-        case Damage::RanksOutOfOrder: break;
+        case Damage::RanksOutOfOrder:
+        case Damage::OutOfSpelling:
+        case Damage::Twice: break;
         }
         writeAll(path, bytes);
 
@@ -159,6 +197,44 @@ private slots:
         WordList list = fixtures::fixtureList();
         QCOMPARE(list.mergeExtraList(QStringLiteral("/nonexistent/mes-mots.txt")),
                  QStringLiteral("La liste de mots est introuvable : /nonexistent/mes-mots.txt"));
+        QCOMPARE(list.size(), fixtures::fixtureList().size());
+    }
+
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<bool>("authorsList");
+        QTest::addColumn<hostile::Kind>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString notRegular = QStringLiteral("ce n'est pas un fichier ordinaire");
+        for (const bool authorsList : {false, true}) {
+            const char* const which = authorsList ? "author's list" : "word-list file";
+            QTest::addRow("%s: FIFO", which) << authorsList << hostile::Kind::Fifo << notRegular;
+            QTest::addRow("%s: link to /dev/zero", which) << authorsList << hostile::Kind::DevZero << notRegular;
+            QTest::addRow("%s: past the bound", which)
+                << authorsList << hostile::Kind::Oversized
+                << (authorsList ? u"le fichier dépasse 16\u00a0Mo"_s : u"le fichier dépasse 256\u00a0Mo"_s);
+        }
+    }
+
+    // A list that is a device, a FIFO or too large is refused at once, with the loader's message.
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(bool, authorsList);
+        QFETCH(hostile::Kind, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(authorsList ? u"mes-mots.txt"_s : wordListFileName());
+        QVERIFY(hostile::make(kind, path));
+        if (kind == hostile::Kind::Oversized) {
+            // Sparse: nothing is written, yet the file is a byte past the bound.
+            QFile file(path);
+            QVERIFY(file.resize((authorsList ? 16 : 256) * 1024 * 1024 + 1));
+        }
+        QString error;
+        WordList list = fixtures::fixtureList();
+        QVERIFY(hostile::endsAtOnce(
+            [&] { error = authorsList ? list.mergeExtraList(path) : WordList::load(path).error; }, path));
+        QCOMPARE(error, u"La liste de mots est illisible\u00a0: %1 (%2)"_s.arg(path, reason));
         QCOMPARE(list.size(), fixtures::fixtureList().size());
     }
 

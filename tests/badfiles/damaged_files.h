@@ -34,6 +34,8 @@ enum Shape {
     AsFile,        // the bytes replace the file
     AsDirectory,   // a directory takes the file's name
     Unreadable,    // the intact file without read permission
+    AsFifo,        // a FIFO that no one writes to: opening it would block
+    AsDevZero,     // a link to /dev/zero: reading it would never end
 };
 
 inline QByteArray fixture(const QString& name)
@@ -58,6 +60,10 @@ inline bool damage(const QString& path, Shape shape, const QByteArray& bytes)
         return QDir().mkdir(path);
     case Unreadable:
         return testing::writeBytes(path, bytes) && QFile::setPermissions(path, QFileDevice::WriteOwner);
+    case AsFifo:
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case AsDevZero:
+        return QFile::link(QStringLiteral("/dev/zero"), path);
     }
     return false;
 }

@@ -137,7 +137,8 @@ void TestBadFiles::gridDamages()
     QTest::newRow("binary noise") << badfiles::AsFile << fixture(QStringLiteral("bad_noise.bin")) << false << QString()
                                   << 62 << QString();
     QTest::newRow("NUL bytes") << badfiles::AsFile << QByteArray(1022, '\0') << false << QString() << 62 << QString();
-    QTest::newRow("50 MB single line") << badfiles::AsFile << big << false << QString() << 62 << QString();
+    // Past the bound of a grid file: refused before it is read.
+    QTest::newRow("50 MB single line") << badfiles::AsFile << big << false << QString() << 57 << QString();
     QTest::newRow("only 195 fields") << badfiles::AsFile << fixture(QStringLiteral("bad_195_fields.grd")) << false
                                      << QString() << 62 << QString();
     // The quote opened at row 2 runs to its line end: that row's 14 cells make one field, and
@@ -150,12 +151,16 @@ void TestBadFiles::gridDamages()
         << badfiles::AsFile << fixture(QStringLiteral("bad_undefined_1252.grd")) << true
         << QStringLiteral("H1... \u0081\u008D\u008F\u0090\u009D") << 0 << bravo;
     // Opened whole or shown in part, but never frozen while laid out.
-    QTest::newRow("50 MB definition") << badfiles::AsFile << intactGridWithFirstAcross(big) << true
-                                      << QString(80, QLatin1Char('A')) << 0 << bravo;
+    QTest::newRow("1 MB definition") << badfiles::AsFile << intactGridWithFirstAcross(QByteArray(1000 * 1000, 'A'))
+                                     << true << QString(80, QLatin1Char('A')) << 0 << bravo;
+    QTest::newRow("50 MB definition") << badfiles::AsFile << intactGridWithFirstAcross(big) << false << QString()
+                                      << 57 << QString();
     QTest::newRow("directory named like the grid") << badfiles::AsDirectory << QByteArray() << false << QString()
                                                    << 75 << QString();
     QTest::newRow("no read permission") << badfiles::Unreadable << fixture(QStringLiteral("bad_intact.grd")) << false
                                         << QString() << 70 << QString();
+    QTest::newRow("FIFO") << badfiles::AsFifo << QByteArray() << false << QString() << 75 << QString();
+    QTest::newRow("link to /dev/zero") << badfiles::AsDevZero << QByteArray() << false << QString() << 75 << QString();
 }
 
 void TestBadFiles::openDamagedGrid_data()
@@ -254,7 +259,7 @@ void TestBadFiles::resumeDamagedProgress_data()
                                   << QStringList{loadFailed, failed(62)} << QString() << QStringList();
     QTest::newRow("NUL bytes") << badfiles::AsFile << QByteArray(465, '\0') << QStringList{failed(62)} << QString()
                                << QStringList();
-    QTest::newRow("50 MB single line") << badfiles::AsFile << big << QStringList{failed(62)} << QString()
+    QTest::newRow("50 MB single line") << badfiles::AsFile << big << QStringList{failed(57)} << QString()
                                        << QStringList();
     QTest::newRow("only 195 fields") << badfiles::AsFile << fixture(QStringLiteral("bad_195_fields.memots"))
                                      << QStringList{failed(62)} << QString() << QStringList();
@@ -266,8 +271,10 @@ void TestBadFiles::resumeDamagedProgress_data()
     QTest::newRow("undefined Windows-1252 bytes")
         << badfiles::AsFile << fixture(QStringLiteral("bad_undefined_1252.memots")) << QStringList() << kGrid
         << undefined;
-    QTest::newRow("50 MB file name") << badfiles::AsFile << intactProgressWithLine(1, big) << QStringList()
-                                     << QString(80, QLatin1Char('A')) << intact;
+    QTest::newRow("1 MB file name") << badfiles::AsFile << intactProgressWithLine(1, QByteArray(1000 * 1000, 'A'))
+                                    << QStringList() << QString(80, QLatin1Char('A')) << intact;
+    QTest::newRow("50 MB file name") << badfiles::AsFile << intactProgressWithLine(1, big)
+                                     << QStringList{failed(57)} << QString() << QStringList();
     // No grid can have so long a path: the saved letters come back on a grid without
     // definitions.
     QTest::newRow("path too long for the system") << badfiles::AsFile
@@ -277,6 +284,9 @@ void TestBadFiles::resumeDamagedProgress_data()
                                             << QString() << QStringList();
     QTest::newRow("no read permission") << badfiles::Unreadable << fixture(QStringLiteral("bad_intact.memots"))
                                         << QStringList{failed(70)} << QString() << QStringList();
+    QTest::newRow("FIFO") << badfiles::AsFifo << QByteArray() << QStringList{failed(75)} << QString() << QStringList();
+    QTest::newRow("link to /dev/zero") << badfiles::AsDevZero << QByteArray() << QStringList{failed(75)} << QString()
+                                       << QStringList();
 }
 
 void TestBadFiles::resumeDamagedProgress()

@@ -103,6 +103,8 @@ private slots:
     void blackCellsStandWhereTheGridHasThem();
     void longDefinitionsStayOnThePaper_data();
     void longDefinitionsStayOnThePaper();
+    void nothingIsDropped_data();
+    void nothingIsDropped();
 };
 
 void TestPrintedPage::definitionsOfALine_data()
@@ -281,6 +283,60 @@ void TestPrintedPage::longDefinitionsStayOnThePaper()
     QVERIFY(boxes.size() > 100);
     for (const WordBox& word : boxes)
         QVERIFY2(allowed.contains(word.box), qPrintable(word.text));
+}
+
+void TestPrintedPage::nothingIsDropped_data()
+{
+    QTest::addColumn<int>("definitions");   // on the first row
+    QTest::addColumn<int>("repeats");       // in one definition of the first column
+    QTest::addColumn<int>("levelRepeats");  // in the level line
+    QTest::newRow("2 000 definitions on one row") << 2000 << 1 << 1;
+    QTest::newRow("a definition of 10 000 characters") << 1 << 400 << 1;
+    QTest::newRow("a level line of 8 500 characters") << 1 << 1 << 500;
+}
+
+// However long a line of a grid file, a definition or the level line, each numbered piece of
+// it reaches the page or the pages after it.
+void TestPrintedPage::nothingIsDropped()
+{
+    QFETCH(int, definitions);
+    QFETCH(int, repeats);
+    QFETCH(int, levelRepeats);
+    grid::Puzzle puzzle = exporttest::puzzleOf(QStringLiteral("Grille02.grd"));
+    QStringList expected;
+    QString row = grid::rowTag(0);
+    for (int k = 0; k < definitions; ++k) {
+        expected.append(QStringLiteral("Def%1").arg(k, 4, 10, QLatin1Char('0')));
+        row += QStringLiteral("... ") + expected.last();
+    }
+    puzzle.across[0] = row;
+    QString definition;
+    for (int k = 0; k < repeats; ++k) {
+        expected.append(QStringLiteral("Rep%1").arg(k, 4, 10, QLatin1Char('0')));
+        definition += expected.last() + QStringLiteral(" du vieux moulin ");
+    }
+    puzzle.down[0] = grid::columnTag(0) + QStringLiteral("... ") + definition.trimmed();
+    QString level;
+    for (int k = 0; k < levelRepeats; ++k) {
+        expected.append(QStringLiteral("Niv%1").arg(k, 4, 10, QLatin1Char('0')));
+        level += expected.last() + QStringLiteral(" facile ");
+    }
+    puzzle.level = level.trimmed();
+    // Through a grid file, as the program prints it.
+    QTemporaryDir dir;
+    const QString gridPath = dir.filePath(QStringLiteral("Grille02.grd"));
+    QCOMPARE(grid::writeGridFile(gridPath, puzzle.answers, grid::definitionsText(puzzle)), grid::FileError::None);
+    const grid::PuzzleRead read = grid::readPuzzle(gridPath);
+    QVERIFY(read.ok());
+    const QString pdf = writePdf(dir, PrintedGrid{read.puzzle, {}, QStringLiteral("Grille02.grd")}, PageOptions{});
+    QVERIFY(!pdf.isEmpty());
+
+    QString text;
+    for (int page = 1, count = exporttest::pdfPageCount(pdf); page <= count; ++page)
+        text += exporttest::pdfPageText(pdf, page);
+    text = exporttest::squeezed(text);
+    for (const QString& piece : expected)
+        QVERIFY2(text.contains(piece), qPrintable(QStringLiteral("missing: ") + piece));
 }
 
 QTEST_MAIN(TestPrintedPage)

@@ -85,14 +85,14 @@ void TestFieldReader::skip()
 
 void TestFieldReader::longFieldKeepsItsStart()
 {
-    // A field past the cap keeps its first 4096 characters, and the fields after it are
-    // still found where they are.
-    QByteArray bytes(5000, 'A');
-    bytes.replace(4096, 1, "B");
+    // A field past the cap keeps its first characters, and the fields after it are still
+    // found where they are.
+    QByteArray bytes(grid::kMaxFieldLength + 904, 'A');
+    bytes.replace(grid::kMaxFieldLength, 1, "B");
     bytes += ",C\r\n";
     const QStringList fields = grid::readFields(bytes, 3);
     QCOMPARE(fields.size(), 2);
-    QCOMPARE(fields.at(0), QString(4096, QLatin1Char('A')));
+    QCOMPARE(fields.at(0), QString(grid::kMaxFieldLength, QLatin1Char('A')));
     QCOMPARE(fields.at(1), QStringLiteral("C"));
 }
 

@@ -1,6 +1,10 @@
 // Reading and writing grid files: exact bytes, round trips, short files and file errors.
+#include "../support/hostile_files.h"
 #include "fixtures.h"
 #include "grid/grid_file.h"
+#include "grid/grid_file_names.h"
+#include "grid/progress_file.h"
+#include "grid/regular_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,8 +15,11 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace Qt::StringLiterals;
 using fixtures::dataPath;
 using fixtures::fileBytes;
+
+Q_DECLARE_METATYPE(hostile::Kind)
 
 using FieldSpots = QMap<int, QString>;  // field index -> the value expected there
 
@@ -128,6 +135,9 @@ private slots:
     void shortFiles();
     void fileErrors_data();
     void fileErrors();
+    void gridFilesAreListedAsQDirListsThem();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void saveIntoMissingDirectoryLeavesNothing();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
@@ -251,6 +261,77 @@ void TestGridFile::fileErrors()
     QCOMPARE(grid::errorNumber(error), errorNumber);
     QCOMPARE(dirEntries(dir.path()), QStringList{QStringLiteral("Grille1.grd")});
     QCOMPARE(dirEntries(dir.filePath(QStringLiteral("Grille1.grd"))), QStringList());
+}
+
+// What QDir lists, in its order, and the name it leaves out for not being UTF-8.
+void TestGridFile::gridFilesAreListedAsQDirListsThem()
+{
+    QTemporaryDir dir;
+    QDir directory(dir.path());
+    for (const QString& name : {u"b.grd"_s, u"C.grd"_s, u"été.grd"_s, u"Zèbre.GRD"_s, u"a.grd"_s, u".cachée.grd"_s,
+                                u"notes.txt"_s, u"grd"_s}) {
+        QFile file(directory.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(directory.mkdir(u"dossier.grd"_s));
+    QVERIFY(QFile::link(directory.filePath(u"b.grd"_s), directory.filePath(u"lien.grd"_s)));
+    QVERIFY(QFile::link(directory.filePath(u"absent"_s), directory.filePath(u"cassé.grd"_s)));
+    const QByteArray latin1 = QFile::encodeName(dir.path()) + "/latin1_\xe9t\xe9.grd";
+    const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+
+    const QStringList byQDir = directory.entryList({u"*.grd"_s}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList names;
+    QStringList unopenable;
+    for (const grid::ListedGridFile& file : grid::listGridFiles(dir.path())) {
+        names.append(file.name);
+        if (!file.openable)
+            unopenable.append(file.name);
+    }
+    QCOMPARE(unopenable, QStringList{u"latin1_été.grd"_s});
+    names.removeOne(u"latin1_été.grd"_s);
+    QCOMPARE(names, byQDir);
+    QCOMPARE(byQDir.size(), 6);
+}
+
+void TestGridFile::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<hostile::Kind>("kind");
+    QTest::addColumn<int>("errorNumber");
+    QTest::addColumn<QString>("reason");
+    const QString notRegular = QStringLiteral("ce n'est pas un fichier ordinaire");
+    QTest::newRow("FIFO") << hostile::Kind::Fifo << 75 << notRegular;
+    QTest::newRow("link to /dev/zero") << hostile::Kind::DevZero << 75 << notRegular;
+    QTest::newRow("link to /dev/urandom") << hostile::Kind::DevUrandom << 75 << notRegular;
+    QTest::newRow("directory") << hostile::Kind::Directory << 75 << QStringLiteral("c'est un dossier");
+    QTest::newRow("past the bound") << hostile::Kind::Oversized << 57 << QStringLiteral("le fichier dépasse 1\u00a0Mo");
+}
+
+// A grid file or "Memots" that is a device, a FIFO or a huge file is refused at once, with
+// the operation's error number, before anything is opened or read into memory.
+void TestGridFile::onlyRegularFilesAreRead()
+{
+    QFETCH(hostile::Kind, kind);
+    QFETCH(int, errorNumber);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zero.grd"));
+    // A whole grid, then blanks up to a byte past the bound: read, it would open.
+    QByteArray oversized = grid::gridFileBytes(plainCells(), QString(30, QLatin1Char('\n')));
+    oversized.append(QByteArray(grid::kGridFileMaxBytes + 1 - oversized.size(), ' '));
+    QVERIFY(hostile::make(kind, path, oversized));
+
+    grid::FieldsRead opened;
+    grid::ProgressRead resumed;
+    grid::RegularFileRead bytes;
+    QVERIFY(hostile::endsAtOnce([&] { opened = grid::readGridFile(path); }, path));
+    QVERIFY(hostile::endsAtOnce([&] { resumed = grid::readProgressFile(path); }, path));
+    QVERIFY(hostile::endsAtOnce([&] { bytes = grid::readRegularFile(path, grid::kGridFileMaxBytes); }, path));
+    QCOMPARE(grid::errorNumber(opened.error), errorNumber);
+    QVERIFY(opened.fields.isEmpty());
+    QCOMPARE(grid::errorNumber(resumed.error), errorNumber);
+    QCOMPARE(bytes.reason, reason);
 }
 
 void TestGridFile::saveIntoMissingDirectoryLeavesNothing()

@@ -7,9 +7,12 @@
 #include "commands/texts.h"
 #include "fake_user.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -83,6 +86,43 @@ private slots:
         QCOMPARE(solving.texts(), typed);
         QCOMPARE(solving.path(), bench.directory.filePath(kGrid));
         QCOMPARE(bench.user.busy, 0);
+    }
+
+    void aPathMemotsCannotHoldIsRefused_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("Polish letter") << u"Mots croisés Łukasz"_s << kGrid;
+        QTest::newRow("emoji") << u"Grilles 🧩"_s << kGrid;
+        QTest::newRow("CJK") << u"字謎"_s << kGrid;
+        QTest::newRow("line feed in the file name") << u"Grilles"_s << u"Grille\n01.grd"_s;
+        QTest::newRow("quote opening the file name") << u"Grilles"_s << u"\"Grille\" 01.grd"_s;
+    }
+
+    // Saved, such a path would come back garbled and the grid could not be resumed: the save
+    // is refused before its question, with why and what to do, and "Memots" stays as it was.
+    void aPathMemotsCannotHoldIsRefused()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, fileName);
+        Bench bench;
+        bench.open();
+        QCOMPARE(commands::save(bench.context, bench.directory.path()), commands::Saved::Progress);
+        QFile memots(bench.directory.filePath(QStringLiteral("Memots")));
+        QVERIFY(memots.open(QIODevice::ReadOnly));
+        const QByteArray before = memots.readAll();
+        memots.close();
+
+        QVERIFY(QDir(bench.directory.path()).mkdir(folder));
+        const QString directory = bench.directory.filePath(folder);
+        QVERIFY(QFile::copy(dataPath(kGrid), QDir(directory).filePath(fileName)));
+        commands::openFromList(bench.context, directory, fileName);
+        bench.user.shown.clear();
+        QCOMPARE(commands::save(bench.context, bench.directory.path()), commands::Saved::Nothing);
+        QCOMPARE(bench.user.shown, QStringList{texts::saveQuestionTitle() + u'|' + texts::savePathRefused()});
+        QCOMPARE(bench.user.busy, 0);
+        QVERIFY(memots.open(QIODevice::ReadOnly));
+        QCOMPARE(memots.readAll(), before);
     }
 
     void noAnswerNoSave()

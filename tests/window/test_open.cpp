@@ -3,13 +3,17 @@
 #include "support/controls.h"
 #include "window_helpers.h"
 
+#include "commands/texts.h"
 #include "window/directory_list.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <cstdio>
+
 using namespace testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -82,6 +86,7 @@ private slots:
     void incompleteGridIsReportedThenHidden_data();
     void incompleteGridIsReportedThenHidden();
     void vanishedDirectoryIsReported();
+    void nameNotInUtf8IsListedAndExplained();
     void singleClickOnlySelects();
     void answerSpot_data();
     void answerSpot();
@@ -215,6 +220,35 @@ void TestOpen::vanishedDirectoryIsReported()
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(testing::ui(window).Label9->text(), QString());
     QVERIFY(!testing::ui(window).Cadre2->isVisible());
+}
+
+// Qt leaves out a name that is not UTF-8: the list shows it as its bytes read in Windows-1252,
+// and opening it says why it cannot be opened, with no grid shown.
+void TestOpen::nameNotInUtf8IsListedAndExplained()
+{
+    Program program({QStringLiteral("window_grid.grd=Grille1.grd")});
+    const QByteArray latin1Name = QFile::encodeName(program.dir()) + "/latin1_\xe9t\xe9.grd";
+    QFile source(dataPath(QStringLiteral("window_grid.grd")));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    FILE* file = std::fopen(latin1Name.constData(), "wb");
+    QVERIFY(file);
+    QCOMPARE(std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file), std::size_t(bytes.size()));
+    std::fclose(file);
+    MainWindow& window = program.start();
+
+    QCOMPARE(items(testing::ui(window).File1), (QStringList{QStringLiteral("Grille1.grd"), u"latin1_été.grd"_s}));
+    ModalAnswerer answerer({okay()});
+    openGrid(window, u"latin1_été.grd"_s);
+    QVERIFY(answerer.wait());
+    QCOMPARE(answerer.at(0).text, texts::fileNameNotUtf8());
+    QCOMPARE(answerer.at(0).title, QStringLiteral("ErreurFile"));
+    QCOMPARE(answerer.at(0).icon, QMessageBox::Critical);
+    QVERIFY(!testing::ui(window).Cadre2->isVisible());
+
+    // The grids beside it still open.
+    openGrid(window, QStringLiteral("Grille1.grd"));
+    QCOMPARE(testing::ui(window).Label9->text(), QStringLiteral("Grille1.grd"));
 }
 
 void TestOpen::singleClickOnlySelects()

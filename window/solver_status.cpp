@@ -1,0 +1,68 @@
+#include "window/solver_status.h"
+
+#include "commands/texts.h"
+#include "session/solving_session.h"
+#include "window/solve_clock.h"
+#include "window/solver_texts.h"
+
+#include <QLabel>
+
+SolverStatus::SolverStatus(session::SolvingSession& solving, SolveClock& clock, QWidget* parent)
+    : QStatusBar(parent), m_solving(solving), m_clock(clock)
+{
+    setObjectName(QStringLiteral("BarreEtat"));
+    m_chrono = new QLabel(this);
+    m_chrono->setObjectName(QStringLiteral("Chrono"));
+    addPermanentWidget(m_chrono);
+    showTime();
+    connect(&clock, &SolveClock::changed, this, &SolverStatus::showTime);
+    connect(&solving, &session::SolvingSession::letterTyped, this, &SolverStatus::noticeFullGrid);
+    connect(&solving, &session::SolvingSession::aidsChanged, this, &SolverStatus::noticeFullGrid);
+    connect(&solving, &session::SolvingSession::resultChanged, this, &SolverStatus::showCheckSummary);
+    connect(&solving, &session::SolvingSession::gridReset, this, [this] {
+        m_fullNoticed = false;
+        clearMessage();
+    });
+    connect(&solving, &session::CellBoard::cellChanged, this, [this](int index) {
+        // Emptied again, the grid will say it is full once more when it is.
+        if (m_fullNoticed && m_solving.text(index).isEmpty() && !m_solving.isBlack(index))
+            m_fullNoticed = false;
+    });
+}
+
+void SolverStatus::showTime()
+{
+    m_chrono->setText(solverTexts::chrono(m_clock.elapsedMs()));
+}
+
+bool SolverStatus::isFull() const
+{
+    for (int i = 0; i < grid::kCellCount; ++i) {
+        if (!m_solving.isBlack(i) && m_solving.text(i).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void SolverStatus::noticeFullGrid()
+{
+    if (m_fullNoticed || !isFull())
+        return;
+    m_fullNoticed = true;
+    showMessage(solverTexts::gridFull());
+}
+
+void SolverStatus::showCheckSummary()
+{
+    const std::optional<int> errors = m_solving.result();
+    if (!errors)
+        return;
+    if (*errors == 0)
+        m_clock.stop();
+    const session::SolvingSession::Aids& aids = m_solving.aids();
+    const QString used = solverTexts::aidsUsed(aids.checkedCells, aids.checkedWords, aids.revealedCells,
+                                               aids.revealedWords);
+    const QString time = *errors == 0 ? solverTexts::chrono(m_clock.elapsedMs()) : QString();
+    showMessage(solverTexts::checkSummary(*errors > 0 ? texts::checkErrors(*errors) : texts::checkBravo(), time,
+                                          used));
+}

@@ -1,0 +1,30 @@
+// The status bar BarreEtat under the grid: the timer Chrono, and the notices of the solving
+// grid (full, the result of a full check with its time and the aids used).
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+class SolveClock;
+namespace session { class SolvingSession; }
+
+class SolverStatus : public QStatusBar
+{
+    Q_OBJECT
+public:
+    SolverStatus(session::SolvingSession& solving, SolveClock& clock, QWidget* parent = nullptr);
+
+    QLabel* chrono() const { return m_chrono; }
+
+private:
+    void showTime();
+    void noticeFullGrid();
+    void showCheckSummary();
+    // Every white cell holds a letter.
+    bool isFull() const;
+
+    session::SolvingSession& m_solving;
+    SolveClock& m_clock;
+    QLabel* m_chrono;
+    bool m_fullNoticed = false;
+};

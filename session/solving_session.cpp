@@ -65,10 +65,10 @@ void SolvingSession::clicked(CellIndex index)
 {
     // The focus came to the clicked cell before the click: the green mark still shows
     // where the user was.
-    const std::optional<CellIndex> before = currentCell();
-    RecordedChange change(*this, before.value_or(index));
+    RecordedChange change(*this, currentCell().value_or(index));
     if (m_modernInput) {
-        clickedModern(index, before == index);
+        // The focus came first, but the green mark is still where the cursor was.
+        clickedModern(index, background(index) == Background::Green);
         return;
     }
     clearGreen();

@@ -140,7 +140,14 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     buildSolverAids();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Before the sessions go: the clock, woken by the window closing, would ask for a keep.
+    m_keeper->keepNow();
+    delete m_keeper;
+    delete m_status;
+    delete m_clock;
+}
 
 void MainWindow::buildControls()
 {

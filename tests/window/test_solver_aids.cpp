@@ -13,6 +13,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QHelpEvent>
+#include <QToolTip>
 
 using namespace testing;
 
@@ -122,6 +124,8 @@ private slots:
     void openAnywhere();
     void quitQuestion_data();
     void quitQuestion();
+    void cutLinesShowWhole();
+    void panelLineSetsTheMode();
 
 private:
     std::unique_ptr<UnexpectedModalGuard> m_guard;
@@ -509,11 +513,11 @@ void TestSolverAids::openAnywhere()
         QVERIFY(dialog);
         filters = dialog->nameFilters();
         QCOMPARE(dialog->directory().absolutePath(), QDir(program.dir()).absolutePath());
-        // The user types the grid's path and presses Enter.
+        // The grid's path in the name box (as pasted: no completion pops up), then Enter.
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
         name->setFocus();
-        QTest::keyClicks(name, elsewhere);
+        name->setText(elsewhere);
         QTest::keyClick(name, Qt::Key_Return);
     }});
     press(Qt::Key_O, QString(), Qt::ControlModifier);
@@ -573,6 +577,48 @@ void TestSolverAids::quitQuestion()
         QCOMPARE(answerer.at(0).icon, QMessageBox::Question);
     }
     QCOMPARE(window.isVisible(), !quits);
+}
+
+void TestSolverAids::cutLinesShowWhole()
+{
+    // window_long_line.grd: its first row's line is far longer than the list is wide.
+    Program program({QStringLiteral("window_long_line.grd=") + kGrid});
+    MainWindow& window = program.start();
+    openGrid(window, kGrid);
+    const QString longLine = readFixture(QStringLiteral("window_long_line.grd")).across.at(0);
+    const auto tipOver = [](QListWidget* list) -> QString {
+        QToolTip::hideText();
+        QTest::qWait(100);
+        const QPoint at = list->visualItemRect(list->item(list->currentRow() < 0 ? 0 : list->currentRow())).center();
+        // What Qt sends once the pointer rests over the line.
+        QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &hover);
+        QTest::qWait(200);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tipOver(testing::ui(window).List2), QString());  // a line that fits needs none
+    QCOMPARE(tipOver(testing::ui(window).List1), longLine);
+}
+
+void TestSolverAids::panelLineSetsTheMode()
+{
+    OpenGrid grid;
+    MainWindow& window = grid.window();
+    chooseMenuEntry(window, QStringLiteral("MnuAffichage"), entry(window, QStringLiteral("MnuDefinitions")));
+    auto* columns = window.findChild<QListWidget*>(QStringLiteral("ToutesVerticales"));
+    auto* rows = window.findChild<QListWidget*>(QStringLiteral("ToutesHorizontales"));
+    QVERIFY(columns && rows);
+    QTRY_VERIFY(columns->isVisible());
+    const auto clickLine = [](QListWidget* list, int line) {
+        list->scrollToItem(list->item(line));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+    };
+    clickLine(columns, 2);
+    QCOMPARE(testing::ui(window).Command6->text(), kDown);
+    QCOMPARE(greenCells(window), QList<int>{2});
+    clickLine(rows, 3);
+    QCOMPARE(testing::ui(window).Command6->text(), kAcross);
+    QCOMPARE(greenCells(window), QList<int>{42});
 }
 
 QTEST_MAIN(TestSolverAids)

@@ -501,6 +501,7 @@ void MainWindow::buildSolverAids()
     });
     connect(&solving, &session::SolvingSession::letterTyped, m_clock, &SolveClock::start);
     connect(&solving, &session::SolvingSession::gridReset, m_clock, [this] { m_clock->reset(); });
+    m_aidsNote = new AidsNote(solving, *m_clock, m_stage);
     m_keeper = new ProgressKeeper(m_context, *m_clock, this);
     // Gone to the background, the time counted so far is kept with the letters.
     connect(m_clock, &SolveClock::changed, m_keeper, [this] {

@@ -208,5 +208,6 @@ private:
     Preferences m_preferences;
     SolveClock* m_clock = nullptr;
     SolverStatus* m_status = nullptr;
+    QLabel* m_aidsNote = nullptr;
     ProgressKeeper* m_keeper = nullptr;
 };

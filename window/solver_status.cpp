@@ -2,6 +2,9 @@
 
 #include "commands/texts.h"
 #include "session/solving_session.h"
+#include "window/colours.h"
+#include "window/design.h"
+#include "window/layout.h"
 #include "window/solve_clock.h"
 #include "window/solver_texts.h"
 
@@ -59,10 +62,35 @@ void SolverStatus::showCheckSummary()
         return;
     if (*errors == 0)
         m_clock.stop();
-    const session::SolvingSession::Aids& aids = m_solving.aids();
-    const QString used = solverTexts::aidsUsed(aids.checkedCells, aids.checkedWords, aids.revealedCells,
-                                               aids.revealedWords);
     const QString time = *errors == 0 ? solverTexts::chrono(m_clock.elapsedMs()) : QString();
     showMessage(solverTexts::checkSummary(*errors > 0 ? texts::checkErrors(*errors) : texts::checkBravo(), time,
-                                          used));
+                                          solverTexts::aidsUsed(m_solving.aids())));
+}
+
+AidsNote::AidsNote(session::SolvingSession& solving, SolveClock& clock, design::Stage* stage)
+    : QLabel(stage), m_solving(solving), m_clock(clock), m_stage(stage)
+{
+    setObjectName(QStringLiteral("AidesUtilisees"));
+    layout::apply(this);
+    colours::setColours(this, colours::kNavy);
+    setAlignment(Qt::AlignCenter);
+    hide();
+    // After the status bar, which stops the clock on "Bravo".
+    connect(&solving, &session::SolvingSession::resultChanged, this, &AidsNote::follow);
+}
+
+void AidsNote::follow()
+{
+    const std::optional<int> errors = m_solving.result();
+    // A grid solved without aids shows the result alone, as it always did.
+    if (!errors || m_solving.aids().total() == 0) {
+        hide();
+        return;
+    }
+    const QString time = *errors == 0 ? solverTexts::chrono(m_clock.elapsedMs()) + QStringLiteral(", ") : QString();
+    setText(time + solverTexts::aidsUsed(m_solving.aids()));
+    show();
+    raise();
+    adjustSize();
+    m_stage->relayout(this);
 }

@@ -4,8 +4,10 @@
 
 #include <QStatusBar>
 
-class QLabel;
+#include <QLabel>
+
 class SolveClock;
+namespace design { class Stage; }
 namespace session { class SolvingSession; }
 
 class SolverStatus : public QStatusBar
@@ -27,4 +29,20 @@ private:
     SolveClock& m_clock;
     QLabel* m_chrono;
     bool m_fullNoticed = false;
+};
+
+// Under the check result AidesUtilisees: after a full check on a grid where aids were used,
+// how many of each, and the time taken on "Bravo". Hidden with the result.
+class AidsNote : public QLabel
+{
+    Q_OBJECT
+public:
+    AidsNote(session::SolvingSession& solving, SolveClock& clock, design::Stage* stage);
+
+private:
+    void follow();
+
+    session::SolvingSession& m_solving;
+    SolveClock& m_clock;
+    design::Stage* m_stage;
 };

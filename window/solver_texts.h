@@ -94,6 +94,11 @@ inline QString aidsUsed(int checkedCells, int checkedWords, int revealedCells, i
         return QStringLiteral("sans aide");
     return QStringLiteral("aides") + nbsp() + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
+template <typename Aids>
+QString aidsUsed(const Aids& aids)
+{
+    return aidsUsed(aids.checkedCells, aids.checkedWords, aids.revealedCells, aids.revealedWords);
+}
 // After a full check: its result, the time on "Bravo", and the aids used.
 inline QString checkSummary(const QString& result, const QString& time, const QString& aids)
 {

@@ -118,6 +118,7 @@ private slots:
     void currentWordIsTinted();
     void checkAndRevealParts_data();
     void checkAndRevealParts();
+    void fullGridNoticeTimeAndAids_data();
     void fullGridNoticeTimeAndAids();
     void timerPausesWhileInactive();
     void keptGridsAcrossRestart();
@@ -384,16 +385,26 @@ void TestSolverAids::checkAndRevealParts()
     verifyDone();
 }
 
+void TestSolverAids::fullGridNoticeTimeAndAids_data()
+{
+    QTest::addColumn<bool>("reveal");
+    QTest::newRow("a cell revealed") << true;
+    QTest::newRow("no aid") << false;
+}
+
 void TestSolverAids::fullGridNoticeTimeAndAids()
 {
+    QFETCH(bool, reveal);
     savePreferences(false);
     OpenGrid grid;
     MainWindow& window = grid.window();
     const QStringList answers = readFixture(QStringLiteral("window_grid.grd")).answers;
     QVERIFY(!clockOf(window)->isStarted());
-    chooseEdit(window, QStringLiteral("MnuRevelerCase"));  // cell 0, before any letter
-    QCOMPARE(cosCell(window, 0)->text(), QStringLiteral("D"));
-    QVERIFY(!clockOf(window)->isStarted());
+    if (reveal) {
+        chooseEdit(window, QStringLiteral("MnuRevelerCase"));  // cell 0, before any letter
+        QCOMPARE(cosCell(window, 0)->text(), QStringLiteral("D"));
+        QVERIFY(!clockOf(window)->isStarted());
+    }
     QCOMPARE(message(window), QString());
     typeAnswers(window, answers);
     QVERIFY(clockOf(window)->isCounting());
@@ -403,9 +414,17 @@ void TestSolverAids::fullGridNoticeTimeAndAids()
     QCOMPARE(testing::ui(window).Label6->text(), QStringLiteral("Bravo, Aucune Erreur."));
     QVERIFY(!clockOf(window)->isCounting());
     const QString time = solverTexts::chrono(clockOf(window)->elapsedMs());
-    QCOMPARE(message(window), QStringLiteral("Bravo, Aucune Erreur. — ") + time + QStringLiteral(", ")
-                                  + solverTexts::aidsUsed(0, 0, 1, 0) + QLatin1Char('.'));
+    const QString aids = solverTexts::aidsUsed(0, 0, reveal ? 1 : 0, 0);
+    QCOMPARE(message(window), QStringLiteral("Bravo, Aucune Erreur. — ") + time + QStringLiteral(", ") + aids
+                                  + QLatin1Char('.'));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Chrono"))->text(), time);
+    // Under the result, only when aids were used.
+    auto* note = window.findChild<QLabel*>(QStringLiteral("AidesUtilisees"));
+    QCOMPARE(note->isVisible(), reveal);
+    if (reveal)
+        QCOMPARE(note->text(), time + QStringLiteral(", ") + aids);
+    clickCell(window, 5);
+    QVERIFY(!note->isVisible());
 }
 
 void TestSolverAids::timerPausesWhileInactive()

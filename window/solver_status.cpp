@@ -3,7 +3,6 @@
 #include "commands/texts.h"
 #include "session/solving_session.h"
 #include "window/colours.h"
-#include "window/design.h"
 #include "window/layout.h"
 #include "window/solve_clock.h"
 #include "window/solver_texts.h"
@@ -67,13 +66,14 @@ void SolverStatus::showCheckSummary()
                                           solverTexts::aidsUsed(m_solving.aids())));
 }
 
-AidsNote::AidsNote(session::SolvingSession& solving, SolveClock& clock, design::Stage* stage)
-    : QLabel(stage), m_solving(solving), m_clock(clock), m_stage(stage)
+AidsNote::AidsNote(session::SolvingSession& solving, SolveClock& clock, QWidget* stage)
+    : QLabel(stage), m_solving(solving), m_clock(clock)
 {
     setObjectName(QStringLiteral("AidesUtilisees"));
     layout::apply(this);
     colours::setColours(this, colours::kNavy);
-    setAlignment(Qt::AlignCenter);
+    setAlignment(Qt::AlignRight | Qt::AlignTop);
+    setWordWrap(true);
     hide();
     // After the status bar, which stops the clock on "Bravo".
     connect(&solving, &session::SolvingSession::resultChanged, this, &AidsNote::follow);
@@ -91,6 +91,4 @@ void AidsNote::follow()
     setText(time + solverTexts::aidsUsed(m_solving.aids()));
     show();
     raise();
-    adjustSize();
-    m_stage->relayout(this);
 }

@@ -7,7 +7,6 @@
 #include <QLabel>
 
 class SolveClock;
-namespace design { class Stage; }
 namespace session { class SolvingSession; }
 
 class SolverStatus : public QStatusBar
@@ -31,18 +30,17 @@ private:
     bool m_fullNoticed = false;
 };
 
-// Under the check result AidesUtilisees: after a full check on a grid where aids were used,
+// Beside the check result, AidesUtilisees: after a full check on a grid where aids were used,
 // how many of each, and the time taken on "Bravo". Hidden with the result.
 class AidsNote : public QLabel
 {
     Q_OBJECT
 public:
-    AidsNote(session::SolvingSession& solving, SolveClock& clock, design::Stage* stage);
+    AidsNote(session::SolvingSession& solving, SolveClock& clock, QWidget* stage);
 
 private:
     void follow();
 
     session::SolvingSession& m_solving;
     SolveClock& m_clock;
-    design::Stage* m_stage;
 };

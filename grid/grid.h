@@ -28,6 +28,8 @@ constexpr Rgb kWhite = 0xFFFFFF;
 constexpr Rgb kBlack = 0x000000;
 constexpr Rgb kGreen = 0x00FF00;  // the current cell
 constexpr Rgb kRed = 0xFF0000;    // a letter the last check found wrong
+constexpr Rgb kWordTint = 0xD8ECFF;  // the rest of the current word, in the modern input
+constexpr Rgb kRevealed = 0x0060C0;  // a letter the solver had revealed
 
 enum class Background { White, Green, Black };
 constexpr Rgb rgbOf(Background background)

@@ -45,10 +45,12 @@ void CellBoard::clearAll()
 {
     for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
         Cell& cell = m_cells.at(std::size_t(i));
-        if (cell.text.isEmpty() && cell.background == grid::Background::White)
+        if (cell.text.isEmpty() && cell.background == grid::Background::White && !cell.revealed && !cell.tinted)
             continue;
         cell.text.clear();
         cell.background = grid::Background::White;
+        cell.revealed = false;
+        cell.tinted = false;
         changed(i);
     }
 }
@@ -59,6 +61,8 @@ void CellBoard::setText(grid::CellIndex index, const QString& text)
     if (cell.text == text)
         return;
     cell.text = text;
+    // A letter given by a reveal is the solver's again once it changes.
+    cell.revealed = false;
     changed(index);
 }
 
@@ -78,6 +82,29 @@ void CellBoard::setWrong(grid::CellIndex index, bool wrong)
         return;
     cell.wrong = wrong;
     changed(index);
+}
+
+void CellBoard::setRevealed(grid::CellIndex index, bool revealed)
+{
+    Cell& cell = m_cells.at(std::size_t(index));
+    if (cell.revealed == revealed)
+        return;
+    cell.revealed = revealed;
+    changed(index);
+}
+
+void CellBoard::setTinted(grid::CellIndex index, bool tinted)
+{
+    Cell& cell = m_cells.at(std::size_t(index));
+    if (cell.tinted == tinted)
+        return;
+    cell.tinted = tinted;
+    changed(index);
+}
+
+bool CellBoard::navigationKey(grid::CellIndex, Qt::Key, Qt::KeyboardModifiers)
+{
+    return false;
 }
 
 void CellBoard::setUpperText(grid::CellIndex index, const QString& text)

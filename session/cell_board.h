@@ -25,6 +25,10 @@ public:
     bool isBlack(grid::CellIndex index) const { return background(index) == grid::Background::Black; }
     bool isWhite(grid::CellIndex index) const { return background(index) == grid::Background::White; }
     bool isWrong(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).wrong; }
+    // The letter was given by a reveal, until the cell's text changes.
+    bool isRevealed(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).revealed; }
+    // The cell belongs to the current word (shown in a light tint beside the green cell).
+    bool isTinted(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).tinted; }
     QStringList texts() const;
     // The cell a rule or the user last put the focus on, if any.
     std::optional<grid::CellIndex> focusCell() const { return m_focus; }
@@ -38,6 +42,9 @@ public:
     // An editing or arrow key went down in `index`: the key rule; the key then acts there.
     virtual void editingKeyPressed(grid::CellIndex index) = 0;
     virtual void clicked(grid::CellIndex index) = 0;
+    // A moving key (arrows, Backspace, Delete, Tab) went down in `index`; true when the board
+    // answered it itself, and the key must then do nothing more.
+    virtual bool navigationKey(grid::CellIndex index, Qt::Key key, Qt::KeyboardModifiers modifiers);
     // The user (Tab, a click) gave `index` the focus.
     virtual void focusGained(grid::CellIndex index);
 
@@ -70,6 +77,8 @@ protected:
     void setText(grid::CellIndex index, const QString& text);
     void setBackground(grid::CellIndex index, grid::Background background);
     void setWrong(grid::CellIndex index, bool wrong);
+    void setRevealed(grid::CellIndex index, bool revealed);
+    void setTinted(grid::CellIndex index, bool tinted);
     // Sets the text in upper case (accented letters included), as the change rule does for
     // every text set on a cell.
     void setUpperText(grid::CellIndex index, const QString& text);
@@ -89,6 +98,8 @@ private:
         QString text;
         grid::Background background = grid::Background::White;
         bool wrong = false;
+        bool revealed = false;
+        bool tinted = false;
     };
     std::array<Cell, grid::kCellCount> m_cells{};
     std::optional<grid::CellIndex> m_focus;

@@ -6,7 +6,7 @@ namespace session {
 
 void CellHistory::record(HistoryStep step)
 {
-    if (step.edits.isEmpty())
+    if (step.edits.isEmpty() && step.marks.isEmpty())
         return;
     m_undone.clear();
     m_done.append(std::move(step));

@@ -19,12 +19,32 @@ struct CellEdit
     QString after;
 };
 
+// A cell's marks: bit kWrongMark (red after a check), bit kRevealedMark (given by a reveal).
+// Only the bits of `mask` belong to the step.
+struct MarkEdit
+{
+    static constexpr unsigned kWrongMark = 1;
+    static constexpr unsigned kRevealedMark = 2;
+    grid::CellIndex index = 0;
+    unsigned before = 0;
+    unsigned after = 0;
+    unsigned mask = 0;
+};
+
 struct HistoryStep
 {
+    HistoryStep() = default;
+    HistoryStep(QList<CellEdit> cellEdits, std::optional<grid::CellIndex> before, std::optional<grid::CellIndex> after,
+                QList<MarkEdit> markEdits = {})
+        : edits(std::move(cellEdits)), currentBefore(before), currentAfter(after), marks(std::move(markEdits))
+    {
+    }
+
     QList<CellEdit> edits;
     // The current cell (focus and green) before and after the change, if there was one.
     std::optional<grid::CellIndex> currentBefore;
     std::optional<grid::CellIndex> currentAfter;
+    QList<MarkEdit> marks;
 };
 
 class CellHistory
@@ -38,7 +58,7 @@ public:
     int stepCount() const { return int(m_done.size()); }
 
     // A new change: it can be taken back, and what was taken back can no longer be made
-    // again. A step without edits is not kept.
+    // again. A step without edits or marks is not kept.
     void record(HistoryStep step);
     // The last step done, now undone; nothing when there is none.
     std::optional<HistoryStep> takeUndo();

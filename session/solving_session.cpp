@@ -23,6 +23,7 @@ void SolvingSession::nextDirection()
     clearGreen();
     m_direction = grid::nextDirection(m_direction);
     emit directionChanged();
+    showCurrentWord();
 }
 
 void SolvingSession::textEdited(CellIndex index, const QString& text)
@@ -37,11 +38,17 @@ void SolvingSession::textEdited(CellIndex index, const QString& text)
 void SolvingSession::typed(CellIndex index, const QString& characters, bool canInsert)
 {
     RecordedChange change(*this, index);
+    const QString letter = grid::cellTextForKey(characters, grid::CellEntry::Letters);
+    if (m_modernInput) {
+        typedModern(index, letter);
+        return;
+    }
     // The key rule runs for every printable key; only a letter goes into the cell.
     editingKeyPressed(index);
-    const QString letter = grid::cellTextForKey(characters, grid::CellEntry::Letters);
-    if (canInsert && !letter.isEmpty())
+    if (canInsert && !letter.isEmpty()) {
         setText(index, letter);
+        emit letterTyped();
+    }
 }
 
 void SolvingSession::editingKeyPressed(CellIndex index)
@@ -51,6 +58,7 @@ void SolvingSession::editingKeyPressed(CellIndex index)
         moveOnTo(*next);
         selectDefinitionsOfFocus();
     }
+    showCurrentWord();
 }
 
 void SolvingSession::clicked(CellIndex index)
@@ -58,6 +66,11 @@ void SolvingSession::clicked(CellIndex index)
     // The focus came to the clicked cell before the click: the green mark still shows
     // where the user was.
     RecordedChange change(*this, currentCell().value_or(index));
+    if (m_modernInput) {
+        // The focus came first, but the green mark is still where the cursor was.
+        clickedModern(index, background(index) == Background::Green);
+        return;
+    }
     clearGreen();
     setText(index, QString());
     if (!isBlack(index))
@@ -120,10 +133,14 @@ void SolvingSession::clearGrid()
 {
     clearAll();
     clearDefinitions();
-    if (m_changeDepth == 0 && (canUndo() || canRedo())) {
+    if (m_changeDepth > 0)
+        return;
+    if (canUndo() || canRedo()) {
         m_history.clear();
         emit historyChanged();
     }
+    setAids(Aids());
+    emit gridReset();
 }
 
 void SolvingSession::clearDefinitions()
@@ -184,6 +201,7 @@ void SolvingSession::makeFirstWhiteCellCurrent()
         m_rowInView = grid::rowOf(i);
         m_columnInView = grid::columnOf(i);
         emit definitionsSelected();
+        showCurrentWord();
         return;
     }
 }
@@ -240,6 +258,7 @@ void SolvingSession::makeCurrent(CellIndex index)
     if (isWhite(index))
         setBackground(index, Background::Green);
     selectDefinitions(index);
+    showCurrentWord();
 }
 
 void SolvingSession::makeRowCurrent(int row)
@@ -288,17 +307,30 @@ void SolvingSession::apply(const HistoryStep& step, bool forward)
         Batch batch(*this);
         for (const CellEdit& edit : step.edits)
             setText(edit.index, forward ? edit.after : edit.before);
+        // After the texts, which take the revealed mark away.
+        for (const MarkEdit& mark : step.marks) {
+            const unsigned value = forward ? mark.after : mark.before;
+            if (mark.mask & MarkEdit::kWrongMark)
+                setWrong(mark.index, value & MarkEdit::kWrongMark);
+            if (mark.mask & MarkEdit::kRevealedMark)
+                setRevealed(mark.index, value & MarkEdit::kRevealedMark);
+        }
     }
     if (const std::optional<CellIndex> current = forward ? step.currentAfter : step.currentBefore)
         makeCurrent(*current);
 }
 
-SolvingSession::RecordedChange::RecordedChange(SolvingSession& session, std::optional<CellIndex> currentBefore)
+SolvingSession::RecordedChange::RecordedChange(SolvingSession& session, std::optional<CellIndex> currentBefore,
+                                               bool aid)
     : m_session(session)
 {
     if (m_session.m_changeDepth++ > 0)
         return;
     m_session.m_textsBeforeChange = m_session.texts();
+    m_session.m_changeIsAid = aid;
+    m_session.m_marksBeforeChange.clear();
+    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+        m_session.m_marksBeforeChange.append(m_session.marksOf(i));
     m_session.m_currentBeforeChange = currentBefore;
 }
 
@@ -313,7 +345,15 @@ SolvingSession::RecordedChange::~RecordedChange()
     step.edits.removeIf([this](const CellEdit& edit) {
         return edit.before.isEmpty() && edit.after == grid::blackMarker() && m_session.isBlack(edit.index);
     });
-    if (step.edits.isEmpty())
+    const unsigned mask = MarkEdit::kRevealedMark | (m_session.m_changeIsAid ? MarkEdit::kWrongMark : 0u);
+    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+        const unsigned before = m_session.m_marksBeforeChange.at(i) & mask;
+        const unsigned after = m_session.marksOf(i) & mask;
+        if (before != after)
+            step.marks.append(MarkEdit{i, before, after, mask});
+    }
+    m_session.m_marksBeforeChange.clear();
+    if (step.edits.isEmpty() && step.marks.isEmpty())
         return;
     step.currentBefore = m_session.m_currentBeforeChange;
     step.currentAfter = m_session.currentCell();

@@ -49,6 +49,46 @@ public:
     void editingKeyPressed(grid::CellIndex index) override;
     void clicked(grid::CellIndex index) override;
     void focusGained(grid::CellIndex index) override;
+    bool navigationKey(grid::CellIndex index, Qt::Key key, Qt::KeyboardModifiers modifiers) override;
+
+    // The modern input, off by default: arrows move in their direction, Backspace and Delete
+    // empty, a letter replaces the one in the cell, a click moves the cursor without emptying
+    // (on the current cell it switches the direction), Tab and Shift+Tab go from word to word,
+    // and the current word is tinted.
+    bool modernInput() const { return m_modernInput; }
+    void setModernInput(bool on);
+    // Sets the direction mode without taking the green mark away (a definition chosen in the
+    // panel of every definition).
+    void setDirection(grid::Direction direction);
+    // The white cells through the current cell along the direction mode (horizontal in the
+    // still mode), in order; empty when the current cell is black or there is none.
+    QList<grid::CellIndex> currentWord() const;
+    // Makes `index` current (focus, green, its definitions), as a kept grid puts its cursor back.
+    void makeCellCurrent(grid::CellIndex index);
+
+    // The aids: checking or revealing the current cell or word, on a grid full or not.
+    enum class Part { Cell, Word };
+    struct Aids
+    {
+        int checkedCells = 0;
+        int checkedWords = 0;
+        int revealedCells = 0;
+        int revealedWords = 0;
+        int total() const { return checkedCells + checkedWords + revealedCells + revealedWords; }
+    };
+    // The aids used on this grid since it was opened (or as kept with it).
+    const Aids& aids() const { return m_aids; }
+    void setAids(const Aids& aids);
+    // Marks in red the letters of the part that differ from `answers` (accents folded) and
+    // returns how many; empty cells are no error. One step of the history.
+    // Precondition: answers.size() == 196.
+    int checkPart(Part part, const QStringList& answers);
+    // Puts the answers of the part in its cells, shown as revealed. One step of the history.
+    // Precondition: answers.size() == 196.
+    void revealPart(Part part, const QStringList& answers);
+    // The cells shown as revealed, and how a kept grid shows them again.
+    QList<grid::CellIndex> revealedCells() const;
+    void markRevealed(const QList<grid::CellIndex>& cells);
 
     // The current cell: the green one (the focus cell when it is green), else the focus cell.
     std::optional<grid::CellIndex> currentCell() const;
@@ -74,7 +114,9 @@ public:
     {
     public:
         explicit RecordedChange(SolvingSession& session) : RecordedChange(session, session.currentCell()) {}
-        RecordedChange(SolvingSession& session, std::optional<grid::CellIndex> currentBefore);
+        // An aid's change also records the red marks it sets; the solver's own changes do not
+        // (a click clears the marks of a check for good).
+        RecordedChange(SolvingSession& session, std::optional<grid::CellIndex> currentBefore, bool aid = false);
         ~RecordedChange();
         RecordedChange(const RecordedChange&) = delete;
         RecordedChange& operator=(const RecordedChange&) = delete;
@@ -117,6 +159,12 @@ signals:
     void resultChanged();
     /// What can be undone or redone changed.
     void historyChanged();
+    /// The solver typed a letter into a cell.
+    void letterTyped();
+    /// A new grid starts: empty, without history.
+    void gridReset();
+    /// The count of aids used changed.
+    void aidsChanged();
 
 private:
     // Gives `index` the focus (its focus rule runs at once) and turns it green when white.
@@ -128,6 +176,15 @@ private:
     void makeCurrent(grid::CellIndex index);
     // Sets the texts of a step's cells, before or after it, then its current cell.
     void apply(const HistoryStep& step, bool forward);
+    unsigned marksOf(grid::CellIndex index) const;
+    // The modern input's rules.
+    void typedModern(grid::CellIndex index, const QString& letter);
+    void clickedModern(grid::CellIndex index, bool wasCurrent);
+    // Moves the cursor on after a letter, as the key rule does, keeping it green when it stays.
+    void moveOnAfterLetter(grid::CellIndex index);
+    // Tints the current word in the modern input; clears every tint otherwise.
+    void showCurrentWord();
+    QList<grid::CellIndex> partCells(Part part) const;
 
     QString m_path;
     QString m_fileName;
@@ -141,10 +198,14 @@ private:
     std::optional<int> m_columnInView;
     grid::Direction m_direction = grid::Direction::Horizontal;
     std::optional<int> m_result;
+    bool m_modernInput = false;
+    Aids m_aids;
     CellHistory m_history;
     // The change being recorded: the texts when it began, and how deep changes nest.
     int m_changeDepth = 0;
     QStringList m_textsBeforeChange;
+    QList<unsigned> m_marksBeforeChange;
+    bool m_changeIsAid = false;
     std::optional<grid::CellIndex> m_currentBeforeChange;
 };
 

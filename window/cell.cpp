@@ -43,12 +43,14 @@ void GridCell::showText(const QString& text)
         setText(text);
 }
 
-void GridCell::showColours(grid::Background background, bool wrong)
+void GridCell::showColours(grid::Background background, bool wrong, bool revealed, bool tinted)
 {
-    if (m_background == background && m_wrong == wrong)
+    if (m_background == background && m_wrong == wrong && m_revealed == revealed && m_tinted == tinted)
         return;
     m_background = background;
     m_wrong = wrong;
+    m_revealed = revealed;
+    m_tinted = tinted;
     applyColours();
     nameForScreenReaders();
 }
@@ -57,8 +59,9 @@ void GridCell::applyColours()
 {
     // Through the palette: a style sheet would re-polish every cell.
     QPalette colours = palette();
-    const QColor base = QColor::fromRgb(grid::rgbOf(m_background));
-    const QColor text = QColor::fromRgb(m_wrong ? grid::kRed : grid::kBlack);
+    const bool tint = m_tinted && m_background == grid::Background::White;
+    const QColor base = QColor::fromRgb(tint ? grid::kWordTint : grid::rgbOf(m_background));
+    const QColor text = QColor::fromRgb(m_wrong ? grid::kRed : m_revealed ? grid::kRevealed : grid::kBlack);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colours.setColor(group, QPalette::Base, base);
         colours.setColor(group, QPalette::Window, base);
@@ -135,6 +138,16 @@ bool GridCell::event(QEvent* event)
             return true;
         }
     }
+    if (event->type() == QEvent::KeyPress) {
+        // Tab would move the focus before any key handler: the board may take it first.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            && m_board.navigationKey(m_index, Qt::Key(key->key()), key->modifiers())) {
+            event->accept();
+            return true;
+        }
+    }
     return QLineEdit::event(event);
 }
 
@@ -161,6 +174,21 @@ void GridCell::keyPressEvent(QKeyEvent* event)
             type(pasted.left(1));
         event->accept();
         return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (m_board.navigationKey(m_index, Qt::Key(event->key()), event->modifiers())) {
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
     }
     if (!runsKeyRule(*event)) {
         // Alt or Meta with a letter types nothing here (the line edit would insert it).

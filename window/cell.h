@@ -22,9 +22,12 @@ public:
     bool isBlack() const { return m_background == grid::Background::Black; }
     bool isWhite() const { return m_background == grid::Background::White; }
     bool isWrongShown() const { return m_wrong; }
-    // Shows the board's cell: its text, then its background and mark.
+    bool isRevealedShown() const { return m_revealed; }
+    bool isTintShown() const { return m_tinted; }
+    // Shows the board's cell: its text, then its background and marks. A tint shows on a
+    // white background only.
     void showText(const QString& text);
-    void showColours(grid::Background background, bool wrong);
+    void showColours(grid::Background background, bool wrong, bool revealed = false, bool tinted = false);
 
     // Gives the cell the focus without reporting it: the board asked for it and has run
     // its rule already.
@@ -58,5 +61,7 @@ private:
     session::CellBoard& m_board;
     grid::Background m_background = grid::Background::White;
     bool m_wrong = false;
+    bool m_revealed = false;
+    bool m_tinted = false;
     bool m_quietFocus = false;
 };

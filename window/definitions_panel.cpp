@@ -65,14 +65,18 @@ DefinitionsPanel::DefinitionsPanel(session::Game& game, QWidget* parent)
     connect(&solving, &session::SolvingSession::definitionsChanged, this, &DefinitionsPanel::showDefinitions);
     connect(&solving, &session::CellBoard::focusCellChanged, this, &DefinitionsPanel::showCurrent);
     connect(&m_game, &session::Game::deskChanged, this, &DefinitionsPanel::showDefinitions);
-    const auto goTo = [this](QListWidget* list, void (session::SolvingSession::*makeCurrent)(int)) {
-        connect(list, &QListWidget::itemClicked, this, [this, makeCurrent](QListWidgetItem* item) {
-            if (m_game.desk().solvingGrid)
-                (m_game.solving().*makeCurrent)(item->data(Qt::UserRole).toInt());
+    // A row's line is typed across, a column's down: the direction mode follows the line.
+    const auto goTo = [this](QListWidget* list, void (session::SolvingSession::*makeCurrent)(int),
+                             grid::Direction direction) {
+        connect(list, &QListWidget::itemClicked, this, [this, makeCurrent, direction](QListWidgetItem* item) {
+            if (!m_game.desk().solvingGrid)
+                return;
+            m_game.solving().setDirection(direction);
+            (m_game.solving().*makeCurrent)(item->data(Qt::UserRole).toInt());
         });
     };
-    goTo(m_rows, &session::SolvingSession::makeRowCurrent);
-    goTo(m_columns, &session::SolvingSession::makeColumnCurrent);
+    goTo(m_rows, &session::SolvingSession::makeRowCurrent, grid::Direction::Horizontal);
+    goTo(m_columns, &session::SolvingSession::makeColumnCurrent, grid::Direction::Vertical);
 }
 
 QListWidget* DefinitionsPanel::makeList(QWidget* parent, const QString& name)

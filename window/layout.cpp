@@ -49,6 +49,8 @@ const Control kControls[] = {
     {"Cadre2", Kind::Panel, {kGridLeft, kGridTop, kGridSide, kGridSide}, kNone},
     {"cadre1", Kind::Panel, {kGridLeft, kGridTop, kGridSide, kGridSide}, kNone},
     {"Label6", Kind::Label, {kGridLeft, 5520, kGridSide, 0}, {kSans, 12, true}, true},
+    // Left of the result, under the button column: the aids used, on three lines at most.
+    {"AidesUtilisees", Kind::Label, {120, 5460, 2520, 630}, kSmallBold},
     {"Frame1", Kind::Frame, {7080, 1680, 1935, 4095}, kNone},
     {"Dir1", Kind::DirectoryList, {120, 120, 1695, 1155}, kSmall},
     {"Drive1", Kind::DriveList, {120, 120, 1695, 315}, kNone},

@@ -8,9 +8,11 @@
 #include "commands/texts.h"
 #include "grid/grid_file_names.h"
 #include "window/accessible_names.h"
+#include "commands/aids.h"
 #include "window/author_desk.h"
 #include "window/cell.h"
 #include "window/colours.h"
+#include "window/definition_tips.h"
 #include "window/definitions_panel.h"
 #include "window/design.h"
 #include "window/directory_list.h"
@@ -18,10 +20,17 @@
 #include "window/help_window.h"
 #include "window/layout.h"
 #include "window/messages.h"
+#include "window/open_file.h"
+#include "window/preferences_dialog.h"
+#include "window/progress_keeper.h"
+#include "window/solve_clock.h"
+#include "window/solver_status.h"
+#include "window/solver_texts.h"
 #include "window/widgets.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -136,9 +145,17 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     buildComforts();
     accessible::nameControls(this);
     ui.Command6->setAccessibleName(accessible::directionName(m_game.solving().direction()));
+    buildSolverAids();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Before the sessions go: the clock, woken by the window closing, would ask for a keep.
+    m_keeper->keepNow();
+    delete m_keeper;
+    delete m_status;
+    delete m_clock;
+}
 
 void MainWindow::buildControls()
 {
@@ -441,6 +458,110 @@ void MainWindow::buildComforts()
     showDirectionTip();
 }
 
+void MainWindow::buildSolverAids()
+{
+    session::SolvingSession& solving = m_game.solving();
+    auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("MnuFichier"));
+    ui.MnuOuvrir = new QAction(solverTexts::menuOpen(), file);
+    ui.MnuOuvrir->setObjectName(QStringLiteral("MnuOuvrir"));
+    ui.MnuOuvrir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->insertAction(ui.MnuImprimer, ui.MnuOuvrir);
+    file->insertSeparator(ui.MnuImprimer);
+    connect(ui.MnuOuvrir, &QAction::triggered, this, [this] {
+        const QString path = openFile::askGridFile(this, ui.Dir1->path());
+        if (!path.isEmpty())
+            openGridAt(path);
+    });
+
+    auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("MnuEdit"));
+    using Part = session::SolvingSession::Part;
+    const auto aid = [this, edit](QAction*& action, const QString& name, const QString& text, auto run, Part part) {
+        action = new QAction(text, edit);
+        action->setObjectName(name);
+        edit->insertAction(ui.MnuEnregistre, action);
+        connect(action, &QAction::triggered, this, [this, run, part] { run(m_context, part); });
+    };
+    aid(ui.MnuControlerCase, QStringLiteral("MnuControlerCase"), solverTexts::menuCheckCell(), commands::checkPart,
+        Part::Cell);
+    aid(ui.MnuControlerMot, QStringLiteral("MnuControlerMot"), solverTexts::menuCheckWord(), commands::checkPart,
+        Part::Word);
+    aid(ui.MnuRevelerCase, QStringLiteral("MnuRevelerCase"), solverTexts::menuRevealCell(), commands::revealPart,
+        Part::Cell);
+    aid(ui.MnuRevelerMot, QStringLiteral("MnuRevelerMot"), solverTexts::menuRevealWord(), commands::revealPart,
+        Part::Word);
+    edit->insertSeparator(ui.MnuEnregistre);
+    edit->addSeparator();
+    ui.MnuPreferences = edit->addAction(solverTexts::menuPreferences());
+    ui.MnuPreferences->setObjectName(QStringLiteral("MnuPreferences"));
+    connect(ui.MnuPreferences, &QAction::triggered, this, &MainWindow::editPreferences);
+
+    m_clock = new SolveClock(this);
+    m_status = new SolverStatus(solving, *m_clock, this);
+    setStatusBar(m_status);
+    auto* view = menuBar()->findChild<QMenu*>(QStringLiteral("MnuAffichage"));
+    ui.MnuBarreEtat = view->addAction(solverTexts::menuStatusBar());
+    ui.MnuBarreEtat->setObjectName(QStringLiteral("MnuBarreEtat"));
+    ui.MnuBarreEtat->setCheckable(true);
+    connect(ui.MnuBarreEtat, &QAction::triggered, this, [this](bool shown) {
+        Preferences preferences = m_preferences;
+        preferences.statusBar = shown;
+        changePreferences(preferences);
+    });
+    connect(&solving, &session::SolvingSession::letterTyped, m_clock, &SolveClock::start);
+    connect(&solving, &session::SolvingSession::gridReset, m_clock, [this] { m_clock->reset(); });
+    m_aidsNote = new AidsNote(solving, *m_clock, m_stage);
+    m_keeper = new ProgressKeeper(m_context, *m_clock, this);
+    // Gone to the background, the time counted so far is kept with the letters.
+    connect(m_clock, &SolveClock::changed, m_keeper, [this] {
+        if (!m_clock->isCounting() && m_clock->isStarted())
+            m_keeper->keepNow();
+    });
+
+    definitionTips::showCutLines(ui.List1);
+    definitionTips::showCutLines(ui.List2);
+    applyPreferences(Preferences::load());
+}
+
+void MainWindow::editPreferences()
+{
+    PreferencesDialog dialog(m_preferences, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    messages::giveBackFocus(this);
+    if (accepted)
+        changePreferences(dialog.preferences());
+}
+
+void MainWindow::changePreferences(const Preferences& preferences)
+{
+    if (preferences == m_preferences)
+        return;
+    applyPreferences(preferences);
+    if (!m_preferences.save())
+        messages::error(this, solverTexts::preferencesNotSaved(QDir::toNativeSeparators(Preferences::filePath())),
+                        texts::applicationTitle());
+}
+
+void MainWindow::applyPreferences(const Preferences& preferences)
+{
+    m_preferences = preferences;
+    m_game.solving().setModernInput(preferences.modernInput);
+    m_keeper->setKeepEachGrid(preferences.resumeEachGrid);
+    m_status->setVisible(preferences.statusBar);
+    ui.MnuBarreEtat->setChecked(preferences.statusBar);
+    m_keeper->keepNow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_preferences.askBeforeQuit && m_game.isSolving() && m_keeper->hasUnsavedLetters()
+        && !messages::askYesNo(this, solverTexts::quitQuestion(), solverTexts::quitQuestionTitle())) {
+        event->ignore();
+        return;
+    }
+    m_keeper->keepNow();
+    QMainWindow::closeEvent(event);
+}
+
 void MainWindow::showHistory()
 {
     // Only the grid shown can be taken back: not while a grid is being created.
@@ -570,12 +691,14 @@ void MainWindow::openFromList(const QString& fileName)
         return;
     }
     commands::openFromList(m_context, ui.Dir1->path(), fileName);
+    m_keeper->takeUp();
 }
 
 void MainWindow::openGridAt(const QString& path)
 {
     if (!commands::openGridAt(m_context, path))
         return;
+    m_keeper->takeUp();
     const QFileInfo opened(path);
     ui.Dir1->setPath(opened.absolutePath());
     selectListedFile(opened.fileName());
@@ -583,7 +706,10 @@ void MainWindow::openGridAt(const QString& path)
 
 void MainWindow::save()
 {
-    if (commands::save(m_context, ui.Dir1->path()) != commands::Saved::NewGrid)
+    const commands::Saved saved = commands::save(m_context, ui.Dir1->path());
+    if (saved == commands::Saved::Progress)
+        m_keeper->markSaved();
+    if (saved != commands::Saved::NewGrid)
         return;
     // The new grid shows in the file list at once when it went into the directory listed.
     const QFileInfo written(m_game.authoring().targetPath());
@@ -731,6 +857,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::quit()
 {
-    close();
-    QCoreApplication::quit();
+    // The quit question may keep the window open.
+    if (close())
+        QCoreApplication::quit();
 }

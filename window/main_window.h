@@ -5,6 +5,7 @@
 #include "commands/context.h"
 #include "session/game.h"
 #include "window/export_actions.h"
+#include "window/preferences.h"
 #include "window/window_user.h"
 
 #include <QMainWindow>
@@ -31,6 +32,9 @@ class GridView;
 class HelpWindow;
 class Outline;
 class PictureBox;
+class ProgressKeeper;
+class SolveClock;
+class SolverStatus;
 class SpotLabel;
 class WrapButton;
 namespace design { class Stage; }
@@ -64,9 +68,11 @@ public:
     // Opens the grid (".grd" or ".ipuz") at `path` as a double-click in the file list would,
     // the directory list then on its folder; a grid that cannot be opened changes nothing.
     void openGridAt(const QString& path);
+    const Preferences& preferences() const { return m_preferences; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -131,6 +137,14 @@ private:
         QAction* MnuAnnuler = nullptr;
         QAction* MnuRetablir = nullptr;
         QAction* MnuDefinitions = nullptr;
+
+        QAction* MnuOuvrir = nullptr;
+        QAction* MnuControlerCase = nullptr;
+        QAction* MnuControlerMot = nullptr;
+        QAction* MnuRevelerCase = nullptr;
+        QAction* MnuRevelerMot = nullptr;
+        QAction* MnuPreferences = nullptr;
+        QAction* MnuBarreEtat = nullptr;
     };
 
     void buildControls();
@@ -142,6 +156,12 @@ private:
     void buildComforts();
     void showHistory();
     void showDirectionTip();
+    // « Ouvrir… », the aids of the Edition menu, « Préférences », the status bar and its timer.
+    void buildSolverAids();
+    void editPreferences();
+    void applyPreferences(const Preferences& preferences);
+    // Applies `preferences` and keeps them, saying so when they could not be written.
+    void changePreferences(const Preferences& preferences);
     // The menus' and the panel's text follow the stage's scale.
     void followScale();
     void runStartup();
@@ -186,4 +206,9 @@ private:
     DefinitionsPanel* m_definitions = nullptr;
     double m_menuScale = 0;  // the scale the menus' font was last set for
     std::unique_ptr<QPrinter> m_printer;  // keeps the printer settings from one print to the next
+    Preferences m_preferences;
+    SolveClock* m_clock = nullptr;
+    SolverStatus* m_status = nullptr;
+    QLabel* m_aidsNote = nullptr;
+    ProgressKeeper* m_keeper = nullptr;
 };

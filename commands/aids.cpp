@@ -1,0 +1,42 @@
+#include "commands/aids.h"
+
+#include "commands/texts.h"
+#include "grid/grid_file.h"
+
+#include <optional>
+
+namespace commands {
+
+namespace {
+
+// The 196 answers of the grid being solved, or nothing (a failure was shown).
+std::optional<QStringList> readAnswers(Context& context)
+{
+    session::Game& game = context.game;
+    if (game.desk().checkLocked || !game.isSolving() || game.solving().path().isEmpty())
+        return std::nullopt;
+    Busy busy(context.user);
+    const grid::FieldsRead read = grid::readGridFile(game.solving().path(), grid::kCellCount);
+    if (!read.ok()) {
+        busy.release();
+        context.user.showError(texts::checkFailed(grid::errorNumber(read.error)), texts::checkFailedTitle());
+        return std::nullopt;
+    }
+    return read.fields;
+}
+
+}  // namespace
+
+void checkPart(Context& context, session::SolvingSession::Part part)
+{
+    if (const std::optional<QStringList> answers = readAnswers(context))
+        context.game.solving().checkPart(part, *answers);
+}
+
+void revealPart(Context& context, session::SolvingSession::Part part)
+{
+    if (const std::optional<QStringList> answers = readAnswers(context))
+        context.game.solving().revealPart(part, *answers);
+}
+
+}  // namespace commands

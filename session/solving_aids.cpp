@@ -1,0 +1,298 @@
+// The solving grid's modern input and its aids (check and reveal a cell or a word): the
+// rules a solver of today's crossword programs expects, beside the classic ones.
+#include "session/solving_session.h"
+
+#include "grid/letters.h"
+
+using grid::Background;
+using grid::CellIndex;
+using grid::Direction;
+
+namespace session {
+
+namespace {
+
+// The direction words run along: the still mode moves nowhere, but its words are the rows'.
+bool alongRows(Direction direction)
+{
+    return direction != Direction::Vertical;
+}
+
+// The cell `steps` cells on from `index` along rows or columns, if it is on the grid.
+std::optional<CellIndex> stepFrom(CellIndex index, int rowStep, int columnStep)
+{
+    const int row = grid::rowOf(index) + rowStep;
+    const int column = grid::columnOf(index) + columnStep;
+    if (row < 0 || row >= grid::kRows || column < 0 || column >= grid::kColumns)
+        return std::nullopt;
+    return grid::indexAt(row, column);
+}
+
+}  // namespace
+
+void SolvingSession::setModernInput(bool on)
+{
+    if (m_modernInput == on)
+        return;
+    m_modernInput = on;
+    showCurrentWord();
+}
+
+void SolvingSession::setDirection(Direction direction)
+{
+    if (m_direction == direction)
+        return;
+    m_direction = direction;
+    emit directionChanged();
+    showCurrentWord();
+}
+
+QList<CellIndex> SolvingSession::currentWord() const
+{
+    const std::optional<CellIndex> current = currentCell();
+    if (!current || isBlack(*current))
+        return {};
+    const bool rows = alongRows(m_direction);
+    const int rowStep = rows ? 0 : 1;
+    const int columnStep = rows ? 1 : 0;
+    CellIndex start = *current;
+    while (const std::optional<CellIndex> before = stepFrom(start, -rowStep, -columnStep)) {
+        if (isBlack(*before))
+            break;
+        start = *before;
+    }
+    QList<CellIndex> word{start};
+    while (const std::optional<CellIndex> after = stepFrom(word.last(), rowStep, columnStep)) {
+        if (isBlack(*after))
+            break;
+        word.append(*after);
+    }
+    return word;
+}
+
+void SolvingSession::makeCellCurrent(CellIndex index)
+{
+    if (grid::isValidIndex(index))
+        makeCurrent(index);
+}
+
+void SolvingSession::showCurrentWord()
+{
+    const QList<CellIndex> word = m_modernInput ? currentWord() : QList<CellIndex>();
+    Batch batch(*this);
+    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+        setTinted(i, word.contains(i) && background(i) == Background::White);
+}
+
+void SolvingSession::typedModern(CellIndex index, const QString& letter)
+{
+    // Only a letter acts: it replaces the cell's letter and the cursor moves on.
+    if (letter.isEmpty() || isBlack(index))
+        return;
+    setText(index, letter);
+    setWrong(index, false);
+    emit letterTyped();
+    moveOnAfterLetter(index);
+}
+
+void SolvingSession::moveOnAfterLetter(CellIndex index)
+{
+    if (const std::optional<CellIndex> next = grid::nextCellAfterKey(index, m_direction)) {
+        clearGreen();
+        moveOnTo(*next);
+        selectDefinitionsOfFocus();
+    }
+    showCurrentWord();
+}
+
+void SolvingSession::clickedModern(CellIndex index, bool wasCurrent)
+{
+    hideResult();
+    // The black cells' "$" comes back as with a classic click: the grid must stay checkable.
+    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+        if (isBlack(i))
+            setText(i, grid::blackMarker());
+    }
+    if (isBlack(index)) {
+        // The focus rule has sent the focus on: the cell it reached is current.
+        if (const std::optional<CellIndex> focus = focusCell(); focus && !isBlack(*focus))
+            makeCurrent(*focus);
+        return;
+    }
+    if (wasCurrent)
+        setDirection(m_direction == Direction::Horizontal ? Direction::Vertical : Direction::Horizontal);
+    makeCurrent(index);
+}
+
+bool SolvingSession::navigationKey(CellIndex index, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (!m_modernInput)
+        return false;
+    const auto moveAlong = [this, index](int rowStep, int columnStep) {
+        // Over black cells to the next white cell of the line; at the edge the cursor stays.
+        std::optional<CellIndex> cell = stepFrom(index, rowStep, columnStep);
+        while (cell && isBlack(*cell))
+            cell = stepFrom(*cell, rowStep, columnStep);
+        if (cell)
+            makeCurrent(*cell);
+    };
+    switch (key) {
+    case Qt::Key_Left:
+        moveAlong(0, -1);
+        return true;
+    case Qt::Key_Right:
+        moveAlong(0, 1);
+        return true;
+    case Qt::Key_Up:
+        moveAlong(-1, 0);
+        return true;
+    case Qt::Key_Down:
+        moveAlong(1, 0);
+        return true;
+    case Qt::Key_Delete: {
+        RecordedChange change(*this, index);
+        if (!isBlack(index))
+            setText(index, QString());
+        return true;
+    }
+    case Qt::Key_Backspace: {
+        RecordedChange change(*this, index);
+        if (isBlack(index))
+            return true;
+        if (!text(index).isEmpty()) {
+            setText(index, QString());
+            return true;
+        }
+        const bool rows = alongRows(m_direction);
+        const std::optional<CellIndex> previous = stepFrom(index, rows ? 0 : -1, rows ? -1 : 0);
+        if (previous && !isBlack(*previous)) {
+            setText(*previous, QString());
+            makeCurrent(*previous);
+        }
+        return true;
+    }
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        const bool back = key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+        // The words of the direction in their reading order: rows from the top, columns from
+        // the left; a lone white cell is no word.
+        const bool rows = alongRows(m_direction);
+        QList<CellIndex> starts;
+        for (int line = 0; line < grid::kRows; ++line) {
+            for (int place = 0; place < grid::kColumns; ++place) {
+                const CellIndex cell = rows ? grid::indexAt(line, place) : grid::indexAt(place, line);
+                const std::optional<CellIndex> before = stepFrom(cell, rows ? 0 : -1, rows ? -1 : 0);
+                const std::optional<CellIndex> after = stepFrom(cell, rows ? 0 : 1, rows ? 1 : 0);
+                if (!isBlack(cell) && (!before || isBlack(*before)) && after && !isBlack(*after))
+                    starts.append(cell);
+            }
+        }
+        if (starts.isEmpty())
+            return true;
+        const QList<CellIndex> word = currentWord();
+        const auto position = [rows](CellIndex cell) {
+            return rows ? cell : grid::indexAt(grid::columnOf(cell), grid::rowOf(cell));
+        };
+        const int here = position(word.isEmpty() ? index : word.first());
+        CellIndex target = back ? starts.last() : starts.first();
+        if (back) {
+            for (qsizetype i = starts.size() - 1; i >= 0; --i) {
+                if (position(starts.at(i)) < here) {
+                    target = starts.at(i);
+                    break;
+                }
+            }
+        } else {
+            for (CellIndex start : starts) {
+                if (position(start) > here) {
+                    target = start;
+                    break;
+                }
+            }
+        }
+        makeCurrent(target);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+QList<CellIndex> SolvingSession::partCells(Part part) const
+{
+    if (part == Part::Word)
+        return currentWord();
+    const std::optional<CellIndex> current = currentCell();
+    if (!current || isBlack(*current))
+        return {};
+    return {*current};
+}
+
+void SolvingSession::setAids(const Aids& aids)
+{
+    m_aids = aids;
+    emit aidsChanged();
+}
+
+int SolvingSession::checkPart(Part part, const QStringList& answers)
+{
+    Q_ASSERT(answers.size() == grid::kCellCount);
+    const QList<CellIndex> cells = partCells(part);
+    if (cells.isEmpty())
+        return 0;
+    int errors = 0;
+    {
+        RecordedChange change(*this, currentCell(), true);
+        for (CellIndex cell : cells) {
+            const bool wrong = !text(cell).isEmpty() && !grid::sameLetters(text(cell), answers.at(cell).toUpper());
+            setWrong(cell, wrong);
+            errors += wrong ? 1 : 0;
+        }
+    }
+    (part == Part::Cell ? m_aids.checkedCells : m_aids.checkedWords) += 1;
+    emit aidsChanged();
+    return errors;
+}
+
+void SolvingSession::revealPart(Part part, const QStringList& answers)
+{
+    Q_ASSERT(answers.size() == grid::kCellCount);
+    const QList<CellIndex> cells = partCells(part);
+    if (cells.isEmpty())
+        return;
+    {
+        RecordedChange change(*this, currentCell(), true);
+        for (CellIndex cell : cells) {
+            setText(cell, answers.at(cell).toUpper());
+            setWrong(cell, false);
+            setRevealed(cell, true);
+        }
+    }
+    (part == Part::Cell ? m_aids.revealedCells : m_aids.revealedWords) += 1;
+    emit aidsChanged();
+}
+
+QList<CellIndex> SolvingSession::revealedCells() const
+{
+    QList<CellIndex> cells;
+    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+        if (isRevealed(i))
+            cells.append(i);
+    }
+    return cells;
+}
+
+void SolvingSession::markRevealed(const QList<CellIndex>& cells)
+{
+    for (CellIndex cell : cells) {
+        if (grid::isValidIndex(cell) && !isBlack(cell))
+            setRevealed(cell, true);
+    }
+}
+
+unsigned SolvingSession::marksOf(CellIndex index) const
+{
+    return (isWrong(index) ? MarkEdit::kWrongMark : 0u) | (isRevealed(index) ? MarkEdit::kRevealedMark : 0u);
+}
+
+}  // namespace session

@@ -41,6 +41,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -346,6 +347,7 @@ void MainWindow::wireEvents()
         QDir::setCurrent(m_programDirectory);
         refreshFileList();
     });
+    connect(ui.Dir1, &DirectoryList::listingStarted, ui.File1, &QListWidget::clear);
     connect(ui.File1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { openFromList(item->text()); });
     ui.File1->installEventFilter(this);
@@ -565,8 +567,8 @@ void MainWindow::save()
     const QFileInfo written(m_game.authoring().targetPath());
     if (QDir(written.absolutePath()) != QDir(ui.Dir1->path()))
         return;
-    refreshFileList();
-    selectListedFile(written.fileName());
+    m_selectWhenListed = written.fileName();
+    ui.Dir1->relist();
 }
 
 ExportSource MainWindow::exportSource() const
@@ -636,8 +638,19 @@ void MainWindow::showHelp(int topic)
 void MainWindow::refreshFileList()
 {
     ui.File1->clear();
-    QDir directory(ui.Dir1->path());
-    ui.File1->addItems(directory.entryList({texts::gridPattern()}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    ui.File1->addItems(ui.Dir1->gridFiles());
+    if (!m_selectWhenListed.isEmpty())
+        selectListedFile(std::exchange(m_selectWhenListed, QString()));
+    if (!std::exchange(m_firstListing, false))
+        return;
+    if (ui.File1->count() > 0) {
+        ui.File1->setCurrentRow(0);
+        return;
+    }
+    // After the window is painted, so that the message does not stand on an empty screen.
+    QTimer::singleShot(0, this, [this] {
+        messages::error(this, texts::startupError(), texts::startupErrorTitle());
+    });
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -652,14 +665,12 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::runStartup()
 {
     const bool inProgramDirectory = QDir::setCurrent(m_programDirectory);
-    if (inProgramDirectory) {
-        ui.Dir1->setPath(m_programDirectory);
-        refreshFileList();
-        m_helpFile = QDir(m_programDirectory).filePath(texts::helpFileName());
-    }
     ui.File1->setFocus(Qt::OtherFocusReason);
-    if (inProgramDirectory && ui.File1->count() > 0) {
-        ui.File1->setCurrentRow(0);
+    if (inProgramDirectory) {
+        m_helpFile = QDir(m_programDirectory).filePath(texts::helpFileName());
+        // The listing chooses the first grid, or says there is none.
+        m_firstListing = true;
+        ui.Dir1->setPath(m_programDirectory);
         return;
     }
     // After the window is painted, so that the message does not stand on an empty screen.

@@ -9,7 +9,7 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 // How long the window waits for a listing before showing it when it comes: a usual
 // directory is read well within it, and a frame is then still drawn in time.
-constexpr int kListingWaitMs = 25;
+constexpr int kListingWaitMs = 10;
 }
 
 DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent)

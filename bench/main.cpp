@@ -1,4 +1,5 @@
 // Cruciverbe's benchmarks: each figure beside its floor, in one run (see README.md).
+#include "freeze_figures.h"
 #include "grid_files.h"
 #include "paint_watch.h"
 #include "report.h"
@@ -122,8 +123,8 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Only write a program directory of grids (for --window)."),
                                         QStringLiteral("dir"));
     const QCommandLineOption only(QStringLiteral("only"),
-                                  QStringLiteral("Figures to take, comma-separated: startup, open, check, list."),
-                                  QStringLiteral("figures"), QStringLiteral("startup,open,check,list"));
+                                  QStringLiteral("Figures to take, comma-separated: startup, open, check, list, freeze."),
+                                  QStringLiteral("figures"), QStringLiteral("startup,open,check,list,freeze"));
     const QCommandLineOption windowManager(
         QStringLiteral("window-manager"),
         QStringLiteral("Window manager for the second start-up pass (\"none\" for none)."), QStringLiteral("command"),
@@ -133,7 +134,7 @@ int main(int argc, char* argv[])
     parser.process(app);
     const QStringList wanted = parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QStringList known = {QStringLiteral("startup"), QStringLiteral("open"), QStringLiteral("check"),
-                               QStringLiteral("list")};
+                               QStringLiteral("list"), QStringLiteral("freeze")};
     for (const QString& figure : wanted) {
         if (!known.contains(figure)) {
             err() << "unknown figure " << figure << ": " << known.join(QLatin1String(", ")) << Qt::endl;
@@ -173,7 +174,8 @@ int main(int argc, char* argv[])
         }
     }
     const bool inProcess = parser.isSet(profileOption) || wanted.contains(QLatin1String("open"))
-                           || wanted.contains(QLatin1String("check")) || wanted.contains(QLatin1String("list"));
+                           || wanted.contains(QLatin1String("check")) || wanted.contains(QLatin1String("list"))
+                           || wanted.contains(QLatin1String("freeze"));
     if (!inProcess) {
         QTextStream out(stdout);
         bench::printReport(out, figures, details);
@@ -207,6 +209,19 @@ int main(int argc, char* argv[])
     for (const bench::Scenario& scenario : scenarios) {
         if (wanted.contains(scenario.key))
             figures.append(timeScenario(scenario));
+    }
+    if (wanted.contains(QLatin1String("freeze"))) {
+        bench::FreezeSetup setup;
+        setup.programDirectory = directories.program;
+        setup.hugeDirectory = QDir(work.path()).filePath(QStringLiteral("enorme"));
+        setup.extraList = QDir(work.path()).filePath(QStringLiteral("un million de mots.txt"));
+        QString error;
+        const QList<bench::Figure> freezes = bench::freezeFigures(window, setup, &details, &error);
+        if (freezes.isEmpty()) {
+            err() << "freeze figures: " << error << Qt::endl;
+            return 2;
+        }
+        figures += freezes;
     }
     QTextStream out(stdout);
     bench::printReport(out, figures, details);

@@ -1,5 +1,5 @@
-// The start-up floor: a program of its own that shows a bare QMainWindow as main.cpp shows the
-// real window, and links the widget library alone. `text` puts one label in it: what drawing
+// The start-up floor: a program of its own that shows a bare QMainWindow as the program shows
+// its window, and links the widget library alone. `text` puts one label in it: what drawing
 // any text costs, which a bare window never pays.
 //   cruciverbe_bench_bare bare|text
 #include "first_frame.h"
@@ -18,5 +18,6 @@ int main(int argc, char* argv[])
     QMainWindow window;
     if (qstrcmp(argv[1], "text") == 0)
         window.setCentralWidget(new QLabel(QStringLiteral("Cruciverbe"), &window));
-    return bench::showAndTimeFirstFrame(window, entered, bench::monotonicNanoseconds());
+    return bench::showAndTimeFirstFrame(window, [&window] { bench::showLikeTheProgram(window); }, entered,
+                                        bench::monotonicNanoseconds());
 }

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -55,14 +56,52 @@ private:
     qint64 m_lastResize = 0;
 };
 
+// Fills the screen at the window's first exposure when no window manager framed it.
+class FillScreen : public QObject
+{
+public:
+    FillScreen(QMainWindow& window, const QRect& area) : QObject(&window), m_window(window), m_area(area)
+    {
+        window.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QWindow* handle = m_window.windowHandle();
+        if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
+            handle->removeEventFilter(this);
+            if (handle->frameMargins().isNull() && m_window.size() != m_area.size())
+                m_window.setGeometry(m_area);
+        }
+        return false;
+    }
+
+private:
+    QMainWindow& m_window;
+    QRect m_area;
+};
+
 }  // namespace
 
-int showAndTimeFirstFrame(QMainWindow& window, qint64 entered, qint64 built)
+void showLikeTheProgram(QMainWindow& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        window.showMaximized();
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 4 / 5, available));
+    window.showMaximized();
+    new FillScreen(window, available);
+    window.activateWindow();
+}
+
+int showAndTimeFirstFrame(QMainWindow& window, const std::function<void()>& show, qint64 entered, qint64 built)
 {
     FrameLog log(&window);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
-    window.showMaximized();
+    show();
 
     // Wakes the loop below while the window settles.
     QTimer tick;

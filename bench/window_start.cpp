@@ -20,7 +20,7 @@ namespace bench {
 int runWindowStart(const QString& programDirectory, qint64 entered)
 {
     MainWindow window(programDirectory);
-    return showAndTimeFirstFrame(window, entered, monotonicNanoseconds());
+    return showAndTimeFirstFrame(window, [&window] { window.showAtStart(); }, entered, monotonicNanoseconds());
 }
 
 StartRun spawnWindowStart(const QString& mode, const QStringList& command)

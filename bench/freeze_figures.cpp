@@ -26,6 +26,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 namespace bench {
 
 namespace {
@@ -88,6 +90,16 @@ Gap beatDuring(const std::function<void()>& action, const std::function<bool()>&
     gap.longGaps = heartbeat.longGaps();
     gap.took = double(finished - start) / 1e6;
     return gap;
+}
+
+// The process's resident memory now, in MiB.
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? double(fields.at(1).toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
 bool writeWords(const QString& path, int count, QString* error)
@@ -202,7 +214,9 @@ QList<Figure> freezeFigures(MainWindow& window, const FreezeSetup& setup, QStrin
 
     QList<Figure> figures;
     for (const Step& step : steps) {
+        const double before = residentMegabytes();
         const Gap gap = beatDuring(step.action, step.done);
+        const double after = residentMegabytes();
         // The floor: the same window idle as long.
         const Gap idle = beatDuring([] {}, [start = monotonicNanoseconds(), took = gap.took] {
             return double(monotonicNanoseconds() - start) / 1e6 >= took;
@@ -220,9 +234,12 @@ QList<Figure> freezeFigures(MainWindow& window, const FreezeSetup& setup, QStrin
         QStringList longGaps;
         for (double ms : gap.longGaps)
             longGaps.append(QString::number(ms, 'f', 1));
-        details->append(QStringLiteral("  %1: done in %2 ms; gaps of 30 ms or more: %3")
+        details->append(QStringLiteral("  %1: done in %2 ms, resident memory %3 MiB (%4%5); gaps of 30 ms or more: %6")
                             .arg(step.name)
                             .arg(gap.took, 0, 'f', 1)
+                            .arg(after, 0, 'f', 1)
+                            .arg(after >= before ? QStringLiteral("+") : QString())
+                            .arg(after - before, 0, 'f', 1)
                             .arg(longGaps.isEmpty() ? QStringLiteral("none") : longGaps.join(QLatin1String(", "))));
     }
     return figures;

@@ -104,36 +104,31 @@ QList<Figure> startupFigures(const StartupSetup& setup, QStringList* details, QS
         }
 
         const QString suffix = manager.isEmpty() ? QString() : QStringLiteral(", ") + manager;
-        Figure startup;
-        startup.name = QStringLiteral("start-up, complete frame%1").arg(suffix);
-        startup.floorName = QStringLiteral("bare QMainWindow program");
-        startup.unit = QStringLiteral("ms");
-        startup.measured = medianOf(runsOf.value(QStringLiteral("main")), &StartRun::toPainted);
-        startup.floor = medianOf(runsOf.value(QStringLiteral("bare")), &StartRun::toPainted);
-        startup.target = Figure::Target::MaxRatio;
-        startup.limit = 1.5;
-        figures.append(startup);
-
-        Figure memory;
-        memory.name = QStringLiteral("peak memory (max RSS)%1").arg(suffix);
-        memory.floorName = QStringLiteral("bare QMainWindow program");
-        memory.unit = QStringLiteral("MiB");
-        memory.measured = medianOf(runsOf.value(QStringLiteral("main")), &StartRun::maxRssMegabytes);
-        memory.floor = medianOf(runsOf.value(QStringLiteral("bare")), &StartRun::maxRssMegabytes);
-        memory.target = Figure::Target::MaxExtra;
-        memory.limit = 9;
-        figures.append(memory);
-
+        // `measured` of the main window (on `key`'s directory) beside the floor window's.
+        const auto figure = [&runsOf](const QString& name, const QString& key, const QString& floorKey,
+                                      const QString& floorName, double StartRun::*field, const QString& unit,
+                                      Figure::Target target, double limit) {
+            Figure f;
+            f.name = name;
+            f.floorName = floorName;
+            f.unit = unit;
+            f.measured = medianOf(runsOf.value(key), field);
+            f.floor = medianOf(runsOf.value(floorKey), field);
+            f.target = target;
+            f.limit = limit;
+            return f;
+        };
+        const QString main = QStringLiteral("main");
+        const QString bare = QStringLiteral("bare");
+        const QString floorName = QStringLiteral("bare QMainWindow program");
+        figures.append(figure(QStringLiteral("start-up, complete frame%1").arg(suffix), main, bare, floorName,
+                              &StartRun::toPainted, QStringLiteral("ms"), Figure::Target::MaxRatio, 1.5));
+        figures.append(figure(QStringLiteral("peak memory (max RSS)%1").arg(suffix), main, bare, floorName,
+                              &StartRun::maxRssMegabytes, QStringLiteral("MiB"), Figure::Target::MaxExtra, 9));
         if (!setup.largeDirectory.isEmpty()) {
-            Figure large;
-            large.name = QStringLiteral("start-up, %1 grids%2").arg(setup.largeCount).arg(suffix);
-            large.floorName = QStringLiteral("the same on 5 grids");
-            large.unit = QStringLiteral("ms");
-            large.measured = medianOf(runsOf.value(QStringLiteral("large")), &StartRun::toPainted);
-            large.floor = startup.measured;
-            large.target = Figure::Target::MaxExtra;
-            large.limit = 50;
-            figures.append(large);
+            figures.append(figure(QStringLiteral("start-up, %1 grids%2").arg(setup.largeCount).arg(suffix),
+                                  QStringLiteral("large"), main, QStringLiteral("the same on 5 grids"),
+                                  &StartRun::toPainted, QStringLiteral("ms"), Figure::Target::MaxExtra, 50));
         }
     }
     details->append(QStringLiteral("  (the floors are a program of their own linking the widget library alone; \"one "

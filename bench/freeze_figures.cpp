@@ -167,7 +167,7 @@ QList<Figure> freezeFigures(MainWindow& window, const FreezeSetup& setup, QStrin
     const QList<Step> steps = {
         {QStringLiteral("enter %1 grids (Dir1)").arg(setup.hugeCount),
          [&] { ui.Dir1->setPath(setup.hugeDirectory); },
-         [&] { return !ui.Dir1->isListing() && ui.File1->count() == setup.hugeCount; },
+         [&] { return ui.File1->count() == setup.hugeCount; },
          [] { return QString(); }},
         {QStringLiteral("first Créer (the word list read)"),
          [&] {
@@ -178,8 +178,8 @@ QList<Figure> freezeFigures(MainWindow& window, const FreezeSetup& setup, QStrin
              });
              ui.Command7->click();
          },
-         [&] { return desk() && !desk()->isReadingList() && ui.cadre1->isVisible(); },
-         [&] { return desk() && desk()->hasWordList() ? QString() : QStringLiteral("no word list in the desk"); }},
+         [&] { return desk() && desk()->hasWordList() && ui.cadre1->isVisible(); },
+         [] { return QString(); }},
         {QStringLiteral("Remplir (noires24.txt)"),
          [&] {
              for (int i = 0; i < grid::kCellCount; ++i)
@@ -207,7 +207,7 @@ QList<Figure> freezeFigures(MainWindow& window, const FreezeSetup& setup, QStrin
          },
          [&] {
              auto* shown = window.findChild<QLabel*>(QStringLiteral("NomListeEnPlus"));
-             return desk() && !desk()->isReadingList() && shown && shown->isVisible();
+             return shown && shown->isVisible();
          },
          [] { return QString(); }},
     };

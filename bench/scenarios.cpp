@@ -129,9 +129,10 @@ Scenario listScenario(MainWindow& window, const Directories& directories, PaintW
     s.name = QStringLiteral("file list on %1 grids (Dir1 path)").arg(directories.largeCount);
     s.floorName = QStringLiteral("QDir::entryList alone");
     // Until File1 is filled: a big directory is listed in the background.
-    s.measured = {prepare, [&window, large] {
+    const int count = directories.largeCount;
+    s.measured = {prepare, [&window, large, count] {
                       testing::ui(window).Dir1->setPath(large);
-                      while (testing::ui(window).Dir1->isListing())
+                      while (testing::ui(window).File1->count() != count)
                           QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                   }, repaintOf(paint, missed)};
     s.floor = {drainEvents, [large, sink] {

@@ -17,7 +17,7 @@ DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryList::activate);
-    connect(&m_lister, &DirectoryLister::listed, this, &DirectoryList::show);
+    connect(&m_lister, &DirectoryLister::listed, this, &DirectoryList::showListing);
 }
 
 void DirectoryList::setPath(const QString& path)
@@ -37,12 +37,12 @@ void DirectoryList::relist()
 void DirectoryList::list()
 {
     if (const std::optional<DirectoryListing> listing = m_lister.list(m_path, kListingWaitMs))
-        show(*listing);
+        showListing(*listing);
     else
         emit listingStarted();
 }
 
-void DirectoryList::show(const DirectoryListing& listing)
+void DirectoryList::showListing(const DirectoryListing& listing)
 {
     if (listing.path != m_path)
         return;

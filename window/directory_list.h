@@ -34,7 +34,7 @@ protected:
 
 private:
     void list();
-    void show(const DirectoryListing& listing);
+    void showListing(const DirectoryListing& listing);
     void fill(const QStringList& children);
     void activate(QListWidgetItem* item);
 

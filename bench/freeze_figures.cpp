@@ -10,14 +10,12 @@
 #include "window/directory_list.h"
 #include "window/main_window.h"
 #include "support/controls.h"
+#include "support/modal.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -191,18 +189,7 @@ QList<Figure> freezeFigures(MainWindow& window, const FreezeSetup& setup, QStrin
          [&] { return testing::casCell(window, 0)->text().isEmpty() ? QStringLiteral("the fill wrote nothing") : QString(); }},
         {QStringLiteral("add a list of %1 words").arg(setup.extraWords),
          [&] {
-             const QString path = setup.extraList;
-             new ModalAnswer([path](QWidget* modal) {
-                 auto* dialog = qobject_cast<QFileDialog*>(modal);
-                 auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-                 if (!name) {
-                     if (auto* other = qobject_cast<QDialog*>(modal))
-                         other->reject();
-                     return;
-                 }
-                 name->setText(path);
-                 static_cast<QDialog*>(dialog)->accept();
-             });
+             new ModalAnswer(testing::chooseFile(setup.extraList));
              button("ListeEnPlus")->click();
          },
          [&] {

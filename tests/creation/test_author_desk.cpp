@@ -13,8 +13,6 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QSet>
 
@@ -381,18 +379,7 @@ void TestAuthorDesk::extraList()
     QVERIFY(!d.extraName->isVisible());
 
     QString title;
-    testing::ModalAnswerer choose({[extra, &title](QWidget* modal) {
-        title = modal->windowTitle();
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name) {
-            if (auto* other = qobject_cast<QDialog*>(modal))
-                other->reject();
-            return;
-        }
-        name->setText(extra);
-        static_cast<QDialog*>(dialog)->accept();
-    }});
+    testing::ModalAnswerer choose({testing::chooseFile(extra, &title)});
     QTest::mouseClick(d.extra, Qt::LeftButton);
     QVERIFY(choose.wait());
     reactivate(window);

@@ -112,10 +112,10 @@ void Lexicon::index()
     m_rankBegin[kRankCount] = count;
     // Block by block and position by position, from the letters in columns, so that each
     // word of the index is written once and the letters are read in order.
-    m_bits.resize(std::size_t(m_length) * kLetterCount * m_blocks);
+    auto index = std::make_shared<std::vector<std::uint64_t>>(std::size_t(m_length) * kLetterCount * m_blocks);
     for (int position = 0; position < m_length; ++position) {
         const char* column = m_columns + std::size_t(position) * count;
-        std::uint64_t* bits = m_bits.data() + std::size_t(position) * kLetterCount * m_blocks;
+        std::uint64_t* bits = index->data() + std::size_t(position) * kLetterCount * m_blocks;
         for (int b = 0; b < m_blocks; ++b) {
             std::array<std::uint64_t, kLetterCount> having{};
             const int first = b * 64;
@@ -132,6 +132,8 @@ void Lexicon::index()
                 bits[std::size_t(c) * m_blocks + b] = having[c];
         }
     }
+    m_bitsData = index->data();
+    m_bits = std::move(index);
 }
 
 int Lexicon::find(std::string_view spelling) const

@@ -68,7 +68,7 @@ public:
     // The words that have `letter` (0 for A) at `position`, `blocks()` blocks.
     const std::uint64_t* having(int position, int letter) const
     {
-        return m_bits.data() + (std::size_t(position) * kLetterCount + letter) * m_blocks;
+        return m_bitsData + (std::size_t(position) * kLetterCount + letter) * m_blocks;
     }
 
     // The words before `end` that fit `pattern` (one character per position: A to Z, or
@@ -95,7 +95,10 @@ private:
     const char* m_columns = nullptr;
     const std::uint8_t* m_ranks = nullptr;
     std::array<int, kRankCount + 1> m_rankBegin{};
-    std::vector<std::uint64_t> m_bits;  // [(position * 26 + letter) * blocks + block]
+    // [(position * 26 + letter) * blocks + block]; built once and never changed, so that
+    // copies of a lexicon (the desk's, a fill's) share it.
+    std::shared_ptr<const std::vector<std::uint64_t>> m_bits;
+    const std::uint64_t* m_bitsData = nullptr;
 };
 
 }  // namespace authoring

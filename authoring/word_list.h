@@ -15,8 +15,8 @@ namespace authoring {
 
 struct WordListLoad;
 
-// A value: copies share only letters that nobody changes (the mapped file), so a worker may
-// fill from the window's list while the window reads it.
+// A value, cheap to copy: copies share the letters and the index, which nobody changes once
+// built, so a worker may fill from the window's list while the window reads it.
 class WordList
 {
 public:

@@ -1,4 +1,5 @@
 // Cruciverbe's benchmarks: each figure beside its floor, in one run (see README.md).
+#include "freeze_figures.h"
 #include "grid_files.h"
 #include "paint_watch.h"
 #include "report.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -102,8 +104,8 @@ int main(int argc, char* argv[])
 {
     const qint64 entered = bench::monotonicNanoseconds();
     QApplication app(argc, argv);
-    if (argc == 4 && qstrcmp(argv[1], "--window") == 0)
-        return bench::runWindowStart(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), entered);
+    if (argc == 4 && qstrcmp(argv[1], "--window") == 0 && qstrcmp(argv[2], "main") == 0)
+        return bench::runWindowStart(QString::fromLocal8Bit(argv[3]), entered);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Cruciverbe benchmarks; run under X (bench/run.sh does)."));
@@ -121,13 +123,18 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Only write a program directory of grids (for --window)."),
                                         QStringLiteral("dir"));
     const QCommandLineOption only(QStringLiteral("only"),
-                                  QStringLiteral("Figures to take, comma-separated: startup, open, check, list."),
-                                  QStringLiteral("figures"), QStringLiteral("startup,open,check,list"));
-    parser.addOptions({startupRuns, rounds, files, profileOption, writeGrids, only});
+                                  QStringLiteral("Figures to take, comma-separated: startup, open, check, list, freeze."),
+                                  QStringLiteral("figures"), QStringLiteral("startup,open,check,list,freeze"));
+    const QCommandLineOption windowManager(
+        QStringLiteral("window-manager"),
+        QStringLiteral("Window manager for the second start-up pass (\"none\" for none)."), QStringLiteral("command"),
+        QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() ? QStringLiteral("none")
+                                                                              : QStringLiteral("openbox"));
+    parser.addOptions({startupRuns, rounds, files, profileOption, writeGrids, only, windowManager});
     parser.process(app);
     const QStringList wanted = parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QStringList known = {QStringLiteral("startup"), QStringLiteral("open"), QStringLiteral("check"),
-                               QStringLiteral("list")};
+                               QStringLiteral("list"), QStringLiteral("freeze")};
     for (const QString& figure : wanted) {
         if (!known.contains(figure)) {
             err() << "unknown figure " << figure << ": " << known.join(QLatin1String(", ")) << Qt::endl;
@@ -143,24 +150,32 @@ int main(int argc, char* argv[])
     directories.program = QDir(work.path()).filePath(QStringLiteral("programme"));
     directories.large = QDir(work.path()).filePath(QStringLiteral("grilles"));
     directories.largeCount = parser.value(files).toInt();
-    if (!work.isValid() || !makeDirectory(directories.program, kProgramGrids))
+    if (!work.isValid() || !makeDirectory(directories.program, kProgramGrids)
+        || !makeDirectory(directories.large, directories.largeCount))
         return 2;
 
     QList<bench::Figure> figures;
     QStringList details;
     if (!parser.isSet(profileOption) && wanted.contains(QLatin1String("startup"))) {
         QString error;
-        figures = bench::startupFigures(QCoreApplication::applicationFilePath(), directories.program,
-                                        std::max(1, parser.value(startupRuns).toInt()), &details, &error);
+        bench::StartupSetup setup;
+        setup.mainExecutable = QCoreApplication::applicationFilePath();
+        setup.bareExecutable = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cruciverbe_bench_bare"));
+        setup.programDirectory = directories.program;
+        setup.largeDirectory = directories.large;
+        setup.largeCount = directories.largeCount;
+        if (parser.value(windowManager) != QLatin1String("none"))
+            setup.windowManager = parser.value(windowManager);
+        setup.runs = std::max(1, parser.value(startupRuns).toInt());
+        figures = bench::startupFigures(setup, &details, &error);
         if (figures.isEmpty()) {
             err() << "start-up run failed: " << error << Qt::endl;
             return 2;
         }
     }
     const bool inProcess = parser.isSet(profileOption) || wanted.contains(QLatin1String("open"))
-                           || wanted.contains(QLatin1String("check")) || wanted.contains(QLatin1String("list"));
-    if (inProcess && !makeDirectory(directories.large, directories.largeCount))
-        return 2;
+                           || wanted.contains(QLatin1String("check")) || wanted.contains(QLatin1String("list"))
+                           || wanted.contains(QLatin1String("freeze"));
     if (!inProcess) {
         QTextStream out(stdout);
         bench::printReport(out, figures, details);
@@ -194,6 +209,19 @@ int main(int argc, char* argv[])
     for (const bench::Scenario& scenario : scenarios) {
         if (wanted.contains(scenario.key))
             figures.append(timeScenario(scenario));
+    }
+    if (wanted.contains(QLatin1String("freeze"))) {
+        bench::FreezeSetup setup;
+        setup.programDirectory = directories.program;
+        setup.hugeDirectory = QDir(work.path()).filePath(QStringLiteral("enorme"));
+        setup.extraList = QDir(work.path()).filePath(QStringLiteral("un million de mots.txt"));
+        QString error;
+        const QList<bench::Figure> freezes = bench::freezeFigures(window, setup, &details, &error);
+        if (freezes.isEmpty()) {
+            err() << "freeze figures: " << error << Qt::endl;
+            return 2;
+        }
+        figures += freezes;
     }
     QTextStream out(stdout);
     bench::printReport(out, figures, details);

@@ -17,7 +17,7 @@ bool Figure::met() const
         return floor > 0 && measured / floor <= limit;
     case Target::MaxMilliseconds:
         return (judgeSettled ? settled : measured) <= limit;
-    case Target::MaxExtraMegabytes:
+    case Target::MaxExtra:
         return measured - floor <= limit;
     }
     return false;
@@ -30,8 +30,8 @@ QString Figure::targetText() const
         return QStringLiteral("<= %1x").arg(limit);
     case Target::MaxMilliseconds:
         return QStringLiteral("<= %1 ms%2").arg(limit).arg(judgeSettled ? QStringLiteral(" shown") : QStringLiteral(" work"));
-    case Target::MaxExtraMegabytes:
-        return QStringLiteral("<= +%1 MB").arg(limit);
+    case Target::MaxExtra:
+        return QStringLiteral("<= +%1 %2").arg(limit).arg(unit);
     }
     return QString();
 }
@@ -80,7 +80,7 @@ void printReport(QTextStream& out, const QList<Figure>& figures, const QStringLi
     for (const Figure& f : figures) {
         const double times = f.floor > 0 ? f.measured / f.floor : 0.0;
         QString ratio = QStringLiteral("%1x").arg(times, 0, 'f', times < 10 ? 2 : 0);
-        if (f.target == Figure::Target::MaxExtraMegabytes)
+        if (f.target == Figure::Target::MaxExtra)
             ratio += QStringLiteral(" +%1").arg(number(f.measured - f.floor, f.unit));
         row({f.name, number(f.measured, f.unit), number(f.floor, f.unit), f.floorName, ratio,
              f.settled >= 0 ? number(f.settled, f.unit) : QStringLiteral("-"), f.targetText(),

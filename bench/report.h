@@ -11,11 +11,12 @@ namespace bench {
 
 struct Figure
 {
-    enum class Target { MaxRatio, MaxMilliseconds, MaxExtraMegabytes };
+    // MaxExtra: at most `limit` more than the floor, in the figure's unit.
+    enum class Target { MaxRatio, MaxMilliseconds, MaxExtra };
 
     QString name;
     QString floorName;
-    QString unit;         // "ms" or "MB"
+    QString unit;         // "ms" or "MiB"
     double measured = 0;  // medians
     double floor = 0;
     double settled = -1;  // ms with the repaint it caused; negative when not taken

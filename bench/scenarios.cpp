@@ -9,6 +9,7 @@
 #include "commands/texts.h"
 #include "support/controls.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -127,7 +128,13 @@ Scenario listScenario(MainWindow& window, const Directories& directories, PaintW
     s.key = QStringLiteral("list");
     s.name = QStringLiteral("file list on %1 grids (Dir1 path)").arg(directories.largeCount);
     s.floorName = QStringLiteral("QDir::entryList alone");
-    s.measured = {prepare, [&window, large] { testing::ui(window).Dir1->setPath(large); }, repaintOf(paint, missed)};
+    // Until File1 is filled: a big directory is listed in the background.
+    const int count = directories.largeCount;
+    s.measured = {prepare, [&window, large, count] {
+                      testing::ui(window).Dir1->setPath(large);
+                      while (testing::ui(window).File1->count() != count)
+                          QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                  }, repaintOf(paint, missed)};
     s.floor = {drainEvents, [large, sink] {
                    sink->names = QDir(large).entryList({texts::gridPattern()}, QDir::Files,
                                                        QDir::Name | QDir::IgnoreCase);

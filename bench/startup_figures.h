@@ -1,5 +1,5 @@
-// The start-up and peak memory figures: the main window against a bare one, each started
-// in a process of its own.
+// The start-up and peak memory figures: the main window against a bare program's window, each
+// started in a process of its own, without a window manager and, when one is given, with it.
 #pragma once
 
 #include "report.h"
@@ -10,11 +10,21 @@
 
 namespace bench {
 
-// Runs `executable --window MODE programDirectory` `runs` times for each window, in
-// rounds of one run each in a rotating order so that none always goes first, after one
-// warm-up round. Appends the medians of every window to `details`. On a failed run, returns
-// nothing and sets `error`.
-QList<Figure> startupFigures(const QString& executable, const QString& programDirectory, int runs,
-                             QStringList* details, QString* error);
+struct StartupSetup
+{
+    QString mainExecutable;   // runs `--window main DIR`
+    QString bareExecutable;   // the floor: runs `bare` or `text`
+    QString programDirectory; // a few grids
+    QString largeDirectory;   // a program directory of many grids; empty for none
+    int largeCount = 0;
+    QString windowManager;    // a command started on the display for the second pass; empty for none
+    int runs = 15;
+};
+
+// Runs every window `runs` times, in rounds of one run each in a rotating order so that none
+// always goes first, after one warm-up round; once with no window manager, then again under
+// `windowManager`. Appends the medians of every window to `details`. On a failed run,
+// returns nothing and sets `error`.
+QList<Figure> startupFigures(const StartupSetup& setup, QStringList* details, QString* error);
 
 }  // namespace bench

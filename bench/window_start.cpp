@@ -1,18 +1,13 @@
 #include "window_start.h"
 
-#include "paint_watch.h"
+#include "first_frame.h"
 #include "timing.h"
 #include "window/main_window.h"
-
-#include <QGuiApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QScreen>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <vector>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,36 +17,13 @@ extern char** environ;
 
 namespace bench {
 
-int runWindowStart(const QString& mode, const QString& programDirectory, qint64 entered)
+int runWindowStart(const QString& programDirectory, qint64 entered)
 {
-    std::unique_ptr<QMainWindow> window;
-    if (mode == QLatin1String("main"))
-        window = std::make_unique<MainWindow>(programDirectory);
-    else if (mode == QLatin1String("bare"))
-        window = std::make_unique<QMainWindow>();
-    else if (mode == QLatin1String("text")) {
-        window = std::make_unique<QMainWindow>();
-        window->setCentralWidget(new QLabel(QStringLiteral("Cruciverbe"), window.get()));
-    } else {
-        return 2;
-    }
-    const qint64 built = monotonicNanoseconds();
-
-    PaintWatch watch(window.get());
-    // As main.cpp shows the program's window.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->setGeometry(screen->availableGeometry());
-    window->showMaximized();
-    if (!watch.waitForPaint(20000))
-        return 1;
-    const qint64 painted = monotonicNanoseconds();
-    std::printf("entered %lld\nbuilt %lld\npainted %lld\n", static_cast<long long>(entered),
-                static_cast<long long>(built), static_cast<long long>(painted));
-    std::fflush(stdout);
-    return 0;
+    MainWindow window(programDirectory);
+    return showAndTimeFirstFrame(window, [&window] { window.showAtStart(); }, entered, monotonicNanoseconds());
 }
 
-StartRun spawnWindowStart(const QString& executable, const QString& mode, const QString& programDirectory)
+StartRun spawnWindowStart(const QString& mode, const QStringList& command)
 {
     StartRun run;
     int pipeEnds[2];
@@ -65,15 +37,18 @@ StartRun spawnWindowStart(const QString& executable, const QString& mode, const 
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
 
-    QByteArray program = executable.toLocal8Bit();
-    QByteArray option("--window");
-    QByteArray modeBytes = mode.toLocal8Bit();
-    QByteArray directory = programDirectory.toLocal8Bit();
-    char* arguments[] = {program.data(), option.data(), modeBytes.data(), directory.data(), nullptr};
+    QList<QByteArray> words;
+    for (const QString& word : command)
+        words.append(word.toLocal8Bit());
+    std::vector<char*> arguments;
+    for (QByteArray& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const QByteArray& program = words.first();
 
     const qint64 start = monotonicNanoseconds();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.constData(), &actions, nullptr, arguments, environ);
+    const int spawned = posix_spawn(&child, program.constData(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {
@@ -98,7 +73,7 @@ StartRun spawnWindowStart(const QString& executable, const QString& mode, const 
     while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        run.error = QStringLiteral("%1 %2: exit status %3").arg(mode, executable).arg(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        run.error = QStringLiteral("%1 %2: exit status %3").arg(mode, command.first()).arg(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
         return run;
     }
     run.maxRssMegabytes = double(usage.ru_maxrss) / 1024.0;
@@ -116,6 +91,7 @@ StartRun spawnWindowStart(const QString& executable, const QString& mode, const 
     };
     run.toMain = sinceStart("entered");
     run.toBuilt = sinceStart("built");
+    run.toFirstFrame = sinceStart("first");
     run.toPainted = sinceStart("painted");
     return run;
 }

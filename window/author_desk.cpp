@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 QString cellName(grid::CellIndex index)
@@ -220,12 +222,18 @@ void AuthorDesk::buildControls()
 
 void AuthorDesk::loadWordList(const QString& programDirectory)
 {
-    authoring::WordListLoad load = authoring::WordList::load(QDir(programDirectory).filePath(authoring::wordListFileName()));
-    m_listError = load.error;
-    m_read = std::move(load.list);
-    m_words = m_read;
-    if (!hasWordList())
-        m_listState->setText(breakable(m_listError) + QLatin1Char('\n') + texts::deskAidsOff());
+    const QString path = QDir(programDirectory).filePath(authoring::wordListFileName());
+    auto load = std::make_shared<authoring::WordListLoad>();
+    m_reader.start([path, load] { *load = authoring::WordList::load(path); }, [this, load] {
+        m_loading = false;
+        m_listError = load->error;
+        m_read = std::move(load->list);
+        rebuildWords();
+        if (!hasWordList())
+            m_listState->setText(breakable(m_listError) + QLatin1Char('\n') + texts::deskAidsOff());
+        showEnabled();
+        refreshSoon();
+    });
 }
 
 void AuthorDesk::changeEvent(QEvent* event)
@@ -342,15 +350,16 @@ void AuthorDesk::showEnabled()
 {
     const bool words = hasWordList();
     const bool filling = m_job != nullptr;
-    m_listState->setVisible(!words);
+    m_listState->setVisible(!words && !m_loading);
+    m_check->setEnabled(!m_loading);
     m_suggestions->setEnabled(words);
     m_feasible->setEnabled(words);
     m_fill->setEnabled(words && !filling);
     m_cancel->setEnabled(filling);
     // The options apply to the next fill: they stay as they are while one runs.
     m_rareForms->setEnabled(words && !filling);
-    m_extraList->setEnabled(words && !filling);
-    m_removeExtra->setEnabled(words && !filling && !m_extraListPath.isEmpty());
+    m_extraList->setEnabled(words && !filling && !m_reader.isBusy());
+    m_removeExtra->setEnabled(words && !filling && !m_reader.isBusy() && !m_extraListPath.isEmpty());
     m_extraName->setVisible(!m_extraListPath.isEmpty());
 }
 
@@ -381,19 +390,29 @@ void AuthorDesk::chooseExtraList()
     messages::giveBackFocus(this);
     if (!accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
-    authoring::WordList merged = m_read;
-    const QString error = merged.mergeExtraList(path);
-    if (!error.isEmpty()) {
-        showMessage(breakable(error));
-        return;
-    }
-    m_extraListPath = path;
-    m_words = std::move(merged);
-    m_words.setAllowRareForms(m_rareForms->isChecked());
-    m_extraName->setText(texts::deskExtraListShown(QFileInfo(path).fileName()));
+    useExtraList(dialog.selectedFiles().constFirst());
+}
+
+void AuthorDesk::useExtraList(const QString& path)
+{
+    // A list of a million words takes a second or more to merge: in the background, on a
+    // copy that shares the index of the lengths it leaves alone.
+    auto merged = std::make_shared<authoring::WordList>(m_read);
+    auto error = std::make_shared<QString>();
+    m_reader.start([path, merged, error] { *error = merged->mergeExtraList(path); }, [this, path, merged, error] {
+        if (!error->isEmpty()) {
+            showMessage(breakable(*error));
+            showEnabled();
+            return;
+        }
+        m_extraListPath = path;
+        m_words = std::move(*merged);
+        m_words.setAllowRareForms(m_rareForms->isChecked());
+        m_extraName->setText(texts::deskExtraListShown(QFileInfo(path).fileName()));
+        showEnabled();
+        refreshSoon();
+    });
     showEnabled();
-    refreshSoon();
 }
 
 void AuthorDesk::removeExtraList()

@@ -4,6 +4,7 @@
 
 #include "authoring/slots.h"
 #include "authoring/word_list.h"
+#include "window/background_work.h"
 
 #include <QFrame>
 #include <QTimer>
@@ -25,12 +26,15 @@ class AuthorDesk : public QFrame
 {
     Q_OBJECT
 public:
-    // Reads the word list "mots-francais.dat" of `programDirectory` once, here: make the desk
-    // when a grid is first created, not at start-up. `grid` is the creation grid's view.
+    // Reads the word list "mots-francais.dat" of `programDirectory` once, from here on in the
+    // background: make the desk when a grid is first created, not at start-up. `grid` is the
+    // creation grid's view.
     AuthorDesk(session::Game& game, GridView& grid, const QString& programDirectory, QWidget* parent);
     ~AuthorDesk() override;
 
-    bool hasWordList() const { return m_listError.isEmpty(); }
+    bool hasWordList() const { return !m_loading && m_listError.isEmpty(); }
+    // The word list, or an extra one, is being read: the aids wait for it.
+    bool isReadingList() const { return m_loading || m_reader.isBusy(); }
     bool isFilling() const { return m_job != nullptr; }
 
     // The roles of a finding's item in `Constats`: its cell (-1 for none) and its kind.
@@ -59,6 +63,7 @@ private:
     void writeSuggestion(QListWidgetItem* item);
     void setRareForms(bool allowed);
     void chooseExtraList();
+    void useExtraList(const QString& path);
     void removeExtraList();
     void rebuildWords();
 
@@ -79,10 +84,12 @@ private:
     QWidget* m_gridPanel;
 
     // The list as read, and the one the aids use: the author's extra words merged, the rare
-    // forms as the check box says.
+    // forms as the check box says. They share their index.
     authoring::WordList m_read;
     authoring::WordList m_words;
     QString m_listError;
+    bool m_loading = true;  // until the list is read
+    BackgroundWork m_reader;
     QString m_extraListPath;
     // The slot the suggestions were listed for.
     std::optional<authoring::Slot> m_slot;

@@ -7,6 +7,9 @@
 
 namespace {
 constexpr int kPathRole = Qt::UserRole;
+// How long the window waits for a listing before showing it when it comes: a usual
+// directory is read well within it, and a frame is then still drawn in time.
+constexpr int kListingWaitMs = 10;
 }
 
 DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent)
@@ -14,6 +17,7 @@ DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryList::activate);
+    connect(&m_lister, &DirectoryLister::listed, this, &DirectoryList::showListing);
 }
 
 void DirectoryList::setPath(const QString& path)
@@ -22,11 +26,33 @@ void DirectoryList::setPath(const QString& path)
     if (clean == m_path)
         return;
     m_path = clean;
-    fill();
+    list();
+}
+
+void DirectoryList::relist()
+{
+    list();
+}
+
+void DirectoryList::list()
+{
+    if (const std::optional<DirectoryListing> listing = m_lister.list(m_path, kListingWaitMs))
+        showListing(*listing);
+    else
+        emit listingStarted();
+}
+
+void DirectoryList::showListing(const DirectoryListing& listing)
+{
+    if (listing.path != m_path)
+        return;
+    fill(listing.directories);
+    m_grids = listing.grids;
+    m_unopenable = listing.unopenable;
     emit pathChanged(m_path);
 }
 
-void DirectoryList::fill()
+void DirectoryList::fill(const QStringList& children)
 {
     clear();
     // Our own pictures: the style's folder icons come from a search of the icon themes on
@@ -49,8 +75,6 @@ void DirectoryList::fill()
         ++depth;
     }
     QListWidgetItem* current = item(count() - 1);
-    const QStringList children = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                        QDir::Name | QDir::IgnoreCase);
     for (const QString& child : children) {
         auto* item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + child, this);
         item->setData(kPathRole, QDir(m_path).filePath(child));
@@ -66,7 +90,7 @@ void DirectoryList::activate(QListWidgetItem* item)
     const QString path = item->data(kPathRole).toString();  // clean: fill() made it
     // The current folder again: its files may have changed (a grid was just created).
     if (path == m_path)
-        emit pathChanged(m_path);
+        relist();
     else
         setPath(path);
 }

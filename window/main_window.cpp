@@ -1,14 +1,13 @@
 #include "window/main_window.h"
 
+#include "commands/aids.h"
 #include "commands/check.h"
 #include "commands/create_grid.h"
 #include "commands/open_grid.h"
 #include "commands/open_path.h"
 #include "commands/progress.h"
 #include "commands/texts.h"
-#include "grid/grid_file_names.h"
 #include "window/accessible_names.h"
-#include "commands/aids.h"
 #include "window/author_desk.h"
 #include "window/cell.h"
 #include "window/colours.h"
@@ -53,6 +52,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -371,6 +371,7 @@ void MainWindow::wireEvents()
         QDir::setCurrent(m_programDirectory);
         refreshFileList();
     });
+    connect(ui.Dir1, &DirectoryList::listingStarted, ui.File1, &QListWidget::clear);
     connect(ui.File1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { openFromList(item->text()); });
     ui.File1->installEventFilter(this);
@@ -715,8 +716,8 @@ void MainWindow::save()
     const QFileInfo written(m_game.authoring().targetPath());
     if (QDir(written.absolutePath()) != QDir(ui.Dir1->path()))
         return;
-    refreshFileList();
-    selectListedFile(written.fileName());
+    m_selectWhenListed = written.fileName();
+    ui.Dir1->relist();
 }
 
 ExportSource MainWindow::exportSource() const
@@ -786,10 +787,24 @@ void MainWindow::showHelp(int topic)
 void MainWindow::refreshFileList()
 {
     ui.File1->clear();
-    for (const grid::ListedGridFile& file : grid::listGridFiles(ui.Dir1->path())) {
-        auto* item = new QListWidgetItem(file.name, ui.File1);
-        item->setData(kNameNotUtf8, !file.openable);
+    const QStringList& unopenable = ui.Dir1->unopenableGridFiles();
+    for (const QString& name : ui.Dir1->gridFiles()) {
+        auto* item = new QListWidgetItem(name, ui.File1);
+        if (!unopenable.isEmpty() && unopenable.contains(name))
+            item->setData(kNameNotUtf8, true);
     }
+    if (!m_selectWhenListed.isEmpty())
+        selectListedFile(std::exchange(m_selectWhenListed, QString()));
+    if (!std::exchange(m_firstListing, false))
+        return;
+    if (ui.File1->count() > 0) {
+        ui.File1->setCurrentRow(0);
+        return;
+    }
+    // After the window is painted, so that the message does not stand on an empty screen.
+    QTimer::singleShot(0, this, [this] {
+        messages::error(this, texts::startupError(), texts::startupErrorTitle());
+    });
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -804,14 +819,12 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::runStartup()
 {
     const bool inProgramDirectory = QDir::setCurrent(m_programDirectory);
-    if (inProgramDirectory) {
-        ui.Dir1->setPath(m_programDirectory);
-        refreshFileList();
-        m_helpFile = QDir(m_programDirectory).filePath(texts::helpFileName());
-    }
     ui.File1->setFocus(Qt::OtherFocusReason);
-    if (inProgramDirectory && ui.File1->count() > 0) {
-        ui.File1->setCurrentRow(0);
+    if (inProgramDirectory) {
+        m_helpFile = QDir(m_programDirectory).filePath(texts::helpFileName());
+        // The listing chooses the first grid, or says there is none.
+        m_firstListing = true;
+        ui.Dir1->setPath(m_programDirectory);
         return;
     }
     // After the window is painted, so that the message does not stand on an empty screen.

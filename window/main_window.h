@@ -182,6 +182,7 @@ private:
     void save();
     void resume();
     void startCreating();
+    // File1 from Dir1's latest listing; the start-up's first one chooses a grid or says none.
     void refreshFileList();
     // The grid being solved, for print and export.
     ExportSource exportSource() const;
@@ -194,6 +195,8 @@ private:
     QString m_helpFile;
     int m_helpTopic = 110;
     bool m_started = false;
+    bool m_firstListing = false;  // the start-up waits for the program directory's listing
+    QString m_selectWhenListed;   // a grid just written, highlighted once listed
     QRect m_screenArea;  // filled when no window manager maximises the window
     session::Game m_game;
     WindowUser m_user;

@@ -192,6 +192,32 @@ private slots:
         QVERIFY(!list.contains(QStringLiteral("CREMEBRULEE")));
     }
 
+    // The desk's list, the list with the author's words and each fill are copies: they share
+    // the index, 10 MB for the real list, and the extra words index their lengths alone again.
+    void copiesShareTheIndex()
+    {
+        const WordList list = fixtures::fixtureList();
+        const WordList copy = list;
+        int lengths = 0;
+        for (int length = kShortestWord; length <= kLongestWord; ++length) {
+            if (list.lexicon(length).size() == 0)
+                continue;
+            QCOMPARE(copy.lexicon(length).having(0, 0), list.lexicon(length).having(0, 0));
+            ++lengths;
+        }
+        QVERIFY(lengths > 1);
+
+        WordList merged = list;
+        merged.mergeExtraWords({QStringLiteral("Cadeau")});
+        QVERIFY(merged.lexicon(6).having(0, 0) != list.lexicon(6).having(0, 0));
+        for (int length = kShortestWord; length <= kLongestWord; ++length) {
+            if (length != 6 && list.lexicon(length).size() > 0)
+                QCOMPARE(merged.lexicon(length).having(0, 0), list.lexicon(length).having(0, 0));
+        }
+        QCOMPARE(merged.rankOf(QStringLiteral("CADEAU")), std::optional<int>(kPreferred));
+        QCOMPARE(list.rankOf(QStringLiteral("CADEAU")), fixtures::fixtureList().rankOf(QStringLiteral("CADEAU")));
+    }
+
     void authorsListMissing()
     {
         WordList list = fixtures::fixtureList();

@@ -13,8 +13,6 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QSet>
 
@@ -130,6 +128,14 @@ void reactivate(MainWindow& window)
         qWarning("The window did not become active again");
 }
 
+// The desk reads its lists in the background.
+void waitForList(MainWindow& window)
+{
+    const AuthorDesk* desk = window.findChild<AuthorDesk*>(QStringLiteral("BureauAuteur"));
+    QVERIFY(desk);
+    QTRY_VERIFY_WITH_TIMEOUT(!desk->isReadingList(), 10000);
+}
+
 // Créer, the name question cancelled.
 void startCreating(MainWindow& window)
 {
@@ -138,6 +144,7 @@ void startCreating(MainWindow& window)
     QVERIFY(name.wait());
     reactivate(window);
     QVERIFY(testing::ui(window).cadre1->isVisible());
+    waitForList(window);
 }
 
 // Every creation cell black but `whites`, set as a command sets them.
@@ -372,21 +379,11 @@ void TestAuthorDesk::extraList()
     QVERIFY(!d.extraName->isVisible());
 
     QString title;
-    testing::ModalAnswerer choose({[extra, &title](QWidget* modal) {
-        title = modal->windowTitle();
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name) {
-            if (auto* other = qobject_cast<QDialog*>(modal))
-                other->reject();
-            return;
-        }
-        name->setText(extra);
-        static_cast<QDialog*>(dialog)->accept();
-    }});
+    testing::ModalAnswerer choose({testing::chooseFile(extra, &title)});
     QTest::mouseClick(d.extra, Qt::LeftButton);
     QVERIFY(choose.wait());
     reactivate(window);
+    waitForList(window);
     QCOMPARE(title, texts::deskExtraListTitle());
     QVERIFY(d.extraName->isVisible());
     QCOMPARE(d.extraName->text(), QStringLiteral("En plus : « mes mots.txt »"));
@@ -616,6 +613,7 @@ void TestAuthorDesk::missingList()
     QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
     QVERIFY(create.wait());
     reactivate(window);
+    waitForList(window);
 
     const Desk d(window);
     QVERIFY(d.listState->isVisible());

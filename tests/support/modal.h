@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -123,6 +125,24 @@ inline ModalAnswer cancelInput()
     return [](QWidget* m) {
         if (auto* dialog = qobject_cast<QDialog*>(m))
             dialog->reject();
+    };
+}
+// Types `path` into a file dialog (ours, not the desktop's) and accepts it; any other box is
+// rejected. `title`, when given, receives the box's title.
+inline ModalAnswer chooseFile(const QString& path, QString* title = nullptr)
+{
+    return [path, title](QWidget* m) {
+        if (title)
+            *title = m->windowTitle();
+        auto* dialog = qobject_cast<QFileDialog*>(m);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            if (auto* other = qobject_cast<QDialog*>(m))
+                other->reject();
+            return;
+        }
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
     };
 }
 

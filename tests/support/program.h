@@ -37,6 +37,13 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
 }
 
 // A temporary program directory holding copies of fixture files, and a window on it.
+// Waits for Dir1 to list its directory: a big one is read in the background.
+inline void waitForListing(MainWindow& window)
+{
+    if (!QTest::qWaitFor([&window] { return !testing::ui(window).Dir1->isListing(); }, 10000))
+        qWarning("Dir1 did not list its directory");
+}
+
 class Program
 {
 public:
@@ -68,6 +75,7 @@ public:
             qWarning("the main window was not exposed");
         if (!QTest::qWaitForWindowActive(m_window.get(), 2000))
             qWarning("the main window did not become active");
+        waitForListing(*m_window);
         return *m_window;
     }
     MainWindow& window() { return *m_window; }
@@ -120,6 +128,7 @@ inline void openDirectory(MainWindow& window, const QString& name)
     const QPoint at = list->visualItemRect(found).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    waitForListing(window);
 }
 
 // Root writes into read-only directories, so a case that needs a refused write runs again

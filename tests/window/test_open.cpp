@@ -5,8 +5,10 @@
 
 #include "commands/texts.h"
 #include "window/directory_list.h"
+#include "window/directory_listing.h"
 
 #include <QFrame>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -87,6 +89,7 @@ private slots:
     void incompleteGridIsReportedThenHidden();
     void vanishedDirectoryIsReported();
     void nameNotInUtf8IsListedAndExplained();
+    void laterListingWins();
     void singleClickOnlySelects();
     void answerSpot_data();
     void answerSpot();
@@ -249,6 +252,40 @@ void TestOpen::nameNotInUtf8IsListedAndExplained()
     // The grids beside it still open.
     openGrid(window, QStringLiteral("Grille1.grd"));
     QCOMPARE(testing::ui(window).Label9->text(), QStringLiteral("Grille1.grd"));
+}
+
+// A directory read in the background is shown only if no other was asked for since: a slow
+// listing must not come over the one the user went to next.
+void TestOpen::laterListingWins()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    for (int i = 0; i < 2000; ++i)
+        QVERIFY(QFile::copy(dataPath(QStringLiteral("window_grid.grd")), first.filePath(QStringLiteral("g%1.grd").arg(i))));
+    QVERIFY(QDir(second.path()).mkdir(QStringLiteral("Sous")));
+    QVERIFY(QFile::copy(dataPath(QStringLiteral("window_grid.grd")), second.filePath(QStringLiteral("B.grd"))));
+    QVERIFY(QFile::copy(dataPath(QStringLiteral("window_grid.grd")), second.filePath(QStringLiteral("a.grd"))));
+
+    DirectoryLister lister;
+    QList<DirectoryListing> delivered;
+    connect(&lister, &DirectoryLister::listed, this, [&delivered](const DirectoryListing& l) { delivered.append(l); });
+    const std::optional<DirectoryListing> atOnce = lister.list(first.path(), 0);
+    std::optional<DirectoryListing> last = lister.list(second.path(), 0);
+    QTRY_VERIFY(!lister.isListing());
+    QTest::qWait(50);  // anything still queued comes now
+
+    for (const DirectoryListing& l : delivered)
+        QCOMPARE(l.path, second.path());
+    if (atOnce)
+        QCOMPARE(atOnce->grids.size(), 2000);
+    if (!last) {
+        QCOMPARE(delivered.size(), 1);
+        last = delivered.first();
+    } else {
+        QVERIFY(delivered.isEmpty());
+    }
+    QCOMPARE(last->directories, QStringList{QStringLiteral("Sous")});
+    QCOMPARE(last->grids, (QStringList{QStringLiteral("a.grd"), QStringLiteral("B.grd")}));
 }
 
 void TestOpen::singleClickOnlySelects()

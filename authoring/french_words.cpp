@@ -26,17 +26,17 @@ QString gridSpelling(const QString& word)
 const QStringList& twoLetterWords()
 {
     static const QStringList list = {
-        QStringLiteral("AI"), QStringLiteral("AS"), QStringLiteral("AU"), QStringLiteral("CA"),
+        QStringLiteral("AH"), QStringLiteral("AI"), QStringLiteral("AN"), QStringLiteral("AS"), QStringLiteral("AU"), QStringLiteral("CA"),
         QStringLiteral("CE"), QStringLiteral("CI"), QStringLiteral("DE"), QStringLiteral("DO"),
-        QStringLiteral("DU"), QStringLiteral("EN"), QStringLiteral("ES"), QStringLiteral("ET"),
+        QStringLiteral("DU"), QStringLiteral("EH"), QStringLiteral("EN"), QStringLiteral("ES"), QStringLiteral("ET"),
         QStringLiteral("EU"), QStringLiteral("FA"), QStringLiteral("IF"), QStringLiteral("IL"),
         QStringLiteral("JE"), QStringLiteral("LA"), QStringLiteral("LE"), QStringLiteral("LU"),
         QStringLiteral("MA"), QStringLiteral("ME"), QStringLiteral("MI"), QStringLiteral("NE"),
-        QStringLiteral("NI"), QStringLiteral("NU"), QStringLiteral("ON"), QStringLiteral("OR"),
+        QStringLiteral("NI"), QStringLiteral("NU"), QStringLiteral("OH"), QStringLiteral("ON"), QStringLiteral("OR"),
         QStringLiteral("OS"), QStringLiteral("OU"), QStringLiteral("PI"), QStringLiteral("PU"),
         QStringLiteral("RE"), QStringLiteral("SA"), QStringLiteral("SE"), QStringLiteral("SI"),
         QStringLiteral("SU"), QStringLiteral("TA"), QStringLiteral("TE"), QStringLiteral("TU"),
-        QStringLiteral("UN"), QStringLiteral("VA"), QStringLiteral("VU"),
+        QStringLiteral("UN"), QStringLiteral("UT"), QStringLiteral("VA"), QStringLiteral("VU"),
     };
     return list;
 }

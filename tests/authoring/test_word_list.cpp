@@ -92,7 +92,7 @@ private slots:
                                        << QStringLiteral("La liste de mots n'a pas le format attendu : %1");
         QTest::newRow("octet du corps changé") << Damage::BodyByte << damaged;
         QTest::newRow("lettre hors de A à Z") << Damage::LetterOutside << damaged;
-        QTest::newRow("rangs dans le désordre") << Damage::RanksOutOfOrder << damaged;
+        QTest::newRow("scores dans le désordre") << Damage::RanksOutOfOrder << damaged;
     }
 
     void damagedFile()
@@ -105,7 +105,7 @@ private slots:
         if (damage == Damage::LetterOutside)
             QCOMPARE(writeWordListFile(path, oneLexicon(3, "BOA" "A@R", {2, 2})), QString());
         else if (damage == Damage::RanksOutOfOrder)
-            QCOMPARE(writeWordListFile(path, oneLexicon(3, "AIRBOA", {3, 2})), QString());
+            QCOMPARE(writeWordListFile(path, oneLexicon(3, "AIRBOA", {20, 30})), QString());
         else
             QCOMPARE(writeWordListFile(path, fixtures::fixtureList().lexicons()), QString());
         QByteArray bytes = readAll(path);
@@ -115,7 +115,7 @@ private slots:
         case Damage::LastByteGone: bytes.chop(1); break;
         case Damage::ExtraByte: bytes.append('A'); break;
         case Damage::Magic: bytes[0] = 'X'; break;
-        case Damage::Version: bytes[8] = 2; break;
+        case Damage::Version: bytes[8] = 9; break;
         case Damage::BodyByte: bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 1); break;
         case Damage::LetterOutside:
         case Damage::RanksOutOfOrder: break;
@@ -178,12 +178,20 @@ private slots:
         }
         twoLetters.sort();
         QCOMPARE(twoLetters, words::twoLetterWords());
-        // Entries before their forms, rare conjugations last.
-        QCOMPARE(load.list.rankOf(QStringLiteral("MAISON")), std::optional<int>(kHeadword));
-        QCOMPARE(load.list.rankOf(QStringLiteral("MAISONS")), std::optional<int>(kHeadwordInflected));
+        // Everyday words score high, an entry above its forms, rare conjugations last.
+        QVERIFY(load.list.score(u"MAISONS"_s) >= 50);
+        QVERIFY(load.list.score(u"MAISON"_s) > load.list.score(u"MAISONS"_s));
         for (const char* rare : {"MANGEAMES", "MANGEASSIONS", "MANGEA", "MANGIONS", "FINIRENT"})
             QVERIFY2(load.list.rankOf(QString::fromLatin1(rare)) == std::optional<int>(kRareConjugation), rare);
         QVERIFY(load.list.rankOf(QStringLiteral("MANGE")).value_or(kRareConjugation) < kRareConjugation);
+        // Frequent words above words only a dictionary knows; vulgar and English words with
+        // the rare forms; the short words of grids in, fairly scored.
+        QVERIFY(load.list.score(u"FEMME"_s) > load.list.score(u"SALOL"_s));
+        QVERIFY(load.list.score(u"ENFANT"_s) > load.list.score(u"EBURNE"_s));
+        for (const char* unwanted : {"CON", "CHIER", "CHIEE", "HIT", "CAKE", "DATA"})
+            QVERIFY2(load.list.rankOf(QString::fromLatin1(unwanted)) == std::optional<int>(kRareConjugation), unwanted);
+        for (const char* staple : {"AN", "UT", "OH", "AH", "EH", "MER", "NEZ"})
+            QVERIFY2(load.list.score(QString::fromLatin1(staple)) >= 50, staple);
     }
 };
 

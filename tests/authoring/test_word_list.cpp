@@ -162,6 +162,37 @@ private slots:
         QCOMPARE(list.size(), fixtures::fixtureList().size());
     }
 
+    // The scores from small sources: frequency first, then the dictionaries; a form below its
+    // entry; vulgar and English words with the rare forms, out of suggestions by default.
+    void scoredVocabulary()
+    {
+        QTemporaryDir dir;
+        const auto file = [&dir](const char* name, const QByteArray& lines) {
+            writeAll(dir.filePath(QString::fromLatin1(name)), lines);
+            return dir.filePath(QString::fromLatin1(name));
+        };
+        VocabularySources sources;
+        sources.wordListPath = file("mots", "maison\nmaisons\nsalol\nchier\ncon\ncake\ncanne\ncafe\ncap\n");
+        sources.headwordsPath = file("dic", "3\nmaison/S\nsalol/S\nchier\ncon\ncake\ncanne/S\ncap\n");
+        sources.frequenciesPath = file("freq", "# notice\nmaison 300 0\ncon 20 0\ncafe 0 900\n");
+        sources.vulgarPath = file("vulg", "# vulgaires\nchier\ncon\n");
+        sources.englishPath = file("angl", "cake\n");
+        sources.thesaurusPath = file("thes", "UTF-8\ncanne|1\n(nom)|bâton\n");
+        const Vocabulary vocabulary = loadVocabulary(sources);
+        QCOMPARE(vocabulary.error, QString());
+        WordList list = WordList::fromWords(vocabulary.words);
+        QVERIFY(list.score(u"MAISON"_s) > list.score(u"MAISONS"_s));
+        QVERIFY(list.score(u"MAISONS"_s) > list.score(u"CANNE"_s));
+        QVERIFY(list.score(u"CANNE"_s) > list.score(u"SALOL"_s));
+        QVERIFY(list.score(u"CAFE"_s) >= 50);
+        for (const char* unwanted : {"CHIER", "CON", "CAKE"})
+            QVERIFY2(list.rankOf(QString::fromLatin1(unwanted)) == std::optional<int>(kRareConjugation), unwanted);
+        QCOMPARE(suggestionsFor(list, "C.N").words, QStringList());
+        QCOMPARE(suggestionsFor(list, "CA..").words, (QStringList{u"CAFE"_s}));
+        list.setAllowRareForms(true);
+        QCOMPARE(suggestionsFor(list, "C.N").words, QStringList{u"CON"_s});
+    }
+
     void listMadeAtBuildTime()
     {
         const QString path = fixtures::realListPath();

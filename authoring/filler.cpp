@@ -21,7 +21,7 @@ constexpr double kScorePenalty = 0.04;
 // A demanding fill first tries with the better words only, for at most this long, then with
 // every word the options allow.
 constexpr double kDemandingSeconds = 1.0;
-constexpr double kNoise = 1.0;          // random part of a word's score after the first start
+constexpr double kNoise = 1.0;          // random part of a word's score
 constexpr double kBudgetGrowth = 1.1;   // each start may try this many times more words
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 constexpr LetterMask kEveryLetter = (LetterMask(1) << kLetterCount) - 1;
@@ -600,7 +600,8 @@ FillResult fillDraft(const WordList& list, const Draft& draft, const FillOptions
             ++restarts;
             ++result.restarts;
             report.restart = result.restarts;
-            const double noise = restarts == 1 ? 0 : kNoise;
+            // Noise from the first start: each seed its own grid.
+            const double noise = kNoise;
             const bool filled = search.run(random, noise, long(budget), result.nodes, stageDeadline, cancel, tick);
             budget *= kBudgetGrowth;
             result.nodes += search.nodes();

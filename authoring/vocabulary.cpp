@@ -63,7 +63,8 @@ const char16_t* const kRareEndings[] = {
 struct Signs
 {
     QSet<QString> headwords;   // entries of the spelling dictionary
-    QSet<QString> known;       // entries of the bilingual dictionary and the thesaurus
+    QSet<QString> known;       // entries of the bilingual dictionary: everyday words
+    QSet<QString> thesaurus;   // entries of the thesaurus, rare ones among them
     QHash<QString, int> used;    // the score that frequency of use alone gives
     QHash<QString, int> spoken;  // the same from the subtitles only
     QSet<QString> preferred;   // grid spellings
@@ -71,24 +72,26 @@ struct Signs
 };
 
 // A word among the most frequent is known whatever else is said of it: from 100 for the first
-// of the subtitles' list down to about 55 for its last, a little less for the encyclopaedia's.
+// of the subtitles' list down to about 55 for its last. The encyclopaedia's counts names too
+// (HUERTA, LIMERICK, MEAT): only its first few thousand words rank as common.
 int frequencyScore(int subtitlesRank, int wikipediaRank)
 {
     double score = 0;
     if (subtitlesRank > 0)
         score = 100 - 10 * std::log10(double(subtitlesRank));
     if (wikipediaRank > 0)
-        score = std::max(score, 95 - 10 * std::log10(double(wikipediaRank)));
+        score = std::max(score, 88 - 10 * std::log10(double(wikipediaRank)));
     return int(std::lround(score));
 }
 
 constexpr int kPreferredScore = 90;
-constexpr int kKnownScore = 55;     // in the bilingual dictionary or the thesaurus
+constexpr int kKnownScore = 55;     // in the bilingual dictionary
+constexpr int kThesaurusScore = 45; // only in the thesaurus
 constexpr int kHeadwordScore = 40;  // only in the spelling dictionary
 constexpr int kInflectedLoss = 10;  // a plain form of a word, when not frequent itself
 // The most a form gets from its entry: an ending also fits words it does not come from (ESTES
 // is not a form of EST), and a form nobody writes is not the most common of words.
-constexpr int kInflectedBest = 62;
+constexpr int kInflectedBest = 55;
 constexpr int kOtherScore = 10;
 constexpr int kRareScore = 2;
 constexpr int kTwoLetterScore = 50;  // the least a two-letter word of grids gets
@@ -99,6 +102,8 @@ int entryScore(const QString& word, const Signs& signs)
     int score = signs.used.value(word, 0);
     if (signs.known.contains(word))
         score = std::max(score, kKnownScore);
+    if (signs.thesaurus.contains(word))
+        score = std::max(score, kThesaurusScore);
     if (signs.headwords.contains(word))
         score = std::max(score, kHeadwordScore);
     return score;
@@ -208,7 +213,7 @@ Vocabulary loadVocabulary(const VocabularySources& sources)
             signs.headwords.insert(headword);
     }
     addEntries(sources.dictionaryIndexPath, QLatin1Char('\t'), signs.known);
-    addEntries(sources.thesaurusPath, QLatin1Char('|'), signs.known);
+    addEntries(sources.thesaurusPath, QLatin1Char('|'), signs.thesaurus);
 
     const std::pair<const QString*, const char*> optionalLists[] = {
         {&sources.preferredPath, "Liste préférée illisible : %1"},

@@ -18,9 +18,11 @@ constexpr int kScoredWords = 64;  // words weighed for their crossings at each s
 // Each point of score below the best costs a word what 4 % less choice for its crossings
 // would: a word scored 50 must leave them e² times more choice than the best known one.
 constexpr double kScorePenalty = 0.04;
-// A demanding fill first tries with the better words only, for at most this long, then with
-// every word the options allow.
-constexpr double kDemandingSeconds = 1.0;
+// A demanding fill first tries with the better words only, for at most this long each time,
+// then with a few less known ones, and last with every word the options allow.
+constexpr double kDemandingSeconds = 0.4;
+// The scores a demanding fill steps down by when the better words alone leave no fill.
+constexpr int kFallbackScores[] = {35, 20};
 constexpr double kNoise = 1.0;          // random part of a word's score
 constexpr double kBudgetGrowth = 1.1;   // each start may try this many times more words
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
@@ -559,10 +561,14 @@ FillResult fillDraft(const WordList& list, const Draft& draft, const FillOptions
 
     std::mt19937 random(options.seed);
     // The better words alone first, when that is asked for and some fill may be made of them;
-    // then every word the options allow.
+    // then a little less known ones; then every word the options allow.
     std::vector<int> stages;
     if (options.minScore > 0 && options.minScore > lowestScoreOf(maxRank))
         stages.push_back(options.minScore);
+    for (const int score : kFallbackScores) {
+        if (score < options.minScore && score > lowestScoreOf(maxRank))
+            stages.push_back(score);
+    }
     stages.push_back(0);
     for (std::size_t stage = 0; stage < stages.size(); ++stage) {
         const bool last = stage + 1 == stages.size();

@@ -26,7 +26,8 @@ struct FillOptions
     int maxRank = kHeadwordInflected;  // otherwise, the least common rank used (kOtherForm at most):
                                        // entries and their plain forms, which every solver knows
     // How demanding the fill is: words scored under this only where no fill without them is
-    // found within a second. 0 for any word the ranks allow.
+    // found in a few tenths of a second (then 35, then 20, then any). 0 for any word the
+    // ranks allow.
     int minScore = 0;
     // The words the last fill of these cells wrote: more than half of them are kept out, drawn
     // by the seed, so that the new fill shares at most half of its words with that one.

@@ -255,13 +255,13 @@ void AuthorDesk::followFont()
     // Room between the controls grows with the text, as the rest of the window does.
     const int unit = fontMetrics().height();
     layout()->setContentsMargins(unit / 3, unit / 4, unit / 3, unit / 4);
-    layout()->setSpacing(unit / 4);
+    layout()->setSpacing(unit / 6);
     m_suggestions->setSpacing(std::max(1, unit / 8));
     // The style draws the box at a fixed size: it grows with the text here.
     m_rareForms->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(unit * 2 / 3));
     // However long the messages above them, both lists keep a few lines.
     m_suggestions->setMinimumHeight(unit * 3);
-    m_findings->setMinimumHeight(unit * 3);
+    m_findings->setMinimumHeight(unit * 2);
 }
 
 bool AuthorDesk::eventFilter(QObject* watched, QEvent* event)

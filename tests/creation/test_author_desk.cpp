@@ -233,6 +233,7 @@ private slots:
     void feasibleLetters();
     void extraList();
     void fill();
+    void everyWordReachable();
     void cancelFill();
     void blockingSlot_data();
     void blockingSlot();
@@ -495,6 +496,35 @@ void TestAuthorDesk::fill()
         shared += used.contains(word) ? 1 : 0;
     }
     QVERIFY2(shared * 2 <= int(slotList.size()), qPrintable(QString::number(shared) + d.message->text()));
+}
+
+void TestAuthorDesk::everyWordReachable()
+{
+    if (realListPath().isEmpty())
+        QSKIP("The French word list was not built (wfrench and hunspell-fr missing)");
+    Program program({kGrid});
+    QVERIFY(QFile::copy(realListPath(), listIn(program)));
+    MainWindow& window = program.start();
+    startCreating(window);
+    blackenAllBut(window, block(0, 0, 1, 5));
+    runSteps(window, QStringLiteral("click 0"));
+    settle();
+    const Desk d(window);
+    // Thousands of five-letter words: the view takes them in turns, down to the last.
+    const int count = QLocale(QLocale::French).toInt(d.count->text().section(QLatin1Char(' '), 0, -2));
+    QVERIFY2(count > 1000, qPrintable(d.count->text()));
+    QAbstractItemModel* model = d.suggestions->model();
+    QVERIFY(model->rowCount() < count);
+    d.suggestions->scrollToBottom();
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    QCOMPARE(model->rowCount(), count);
+    const QModelIndex last = model->index(count - 1, 0);
+    QCOMPARE(last.data().toString().size(), 5);
+    // Best known first; the score shown on demand.
+    const int first = model->index(0, 0).data(Qt::UserRole).toInt();
+    QVERIFY(first >= last.data(Qt::UserRole).toInt());
+    QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole).toString(), texts::deskWordScore(first));
 }
 
 void TestAuthorDesk::cancelFill()

@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
                 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-urw-base35
-                wfrench hunspell-fr)
+                wfrench hunspell-fr dict-freedict-fra-eng mythes-fr)
 test_packages=(xvfb xauth xdotool x11-xkb-utils imagemagick
                desktop-file-utils appstream dpkg-dev lintian
                clang libclang-rt-14-dev util-linux python3 poppler-utils nodejs

@@ -1,5 +1,7 @@
 #include "authoring/feasible_letters.h"
 
+#include "authoring/crossings.h"
+
 namespace authoring {
 
 QString feasibleLetters(const WordList& list, const Draft& draft, grid::CellIndex cell)
@@ -12,11 +14,8 @@ QString feasibleLetters(const WordList& list, const Draft& draft, grid::CellInde
         if (!slot)
             continue;
         const int position = slot->positionOf(cell);
-        std::string pattern = patternOf(draft, *slot);
-        pattern[std::size_t(position)] = kOpenCell;
-        const Lexicon& lexicon = list.lexicon(slot->length());
-        const WordBits fitting = lexicon.matching(pattern, lexicon.endOfRank(list.maxRank()));
-        allowed &= lexicon.lettersAt(fitting)[std::size_t(position)];
+        const WordBits words = wordsCrossingsAllow(list, draft, *slot, position);
+        allowed &= list.lexicon(slot->length()).lettersAt(words)[std::size_t(position)];
     }
     QString letters;
     for (int letter = 0; letter < kLetterCount; ++letter) {

@@ -9,7 +9,8 @@
 namespace authoring {
 
 // The letters, A to Z in order, that leave a word of the list (rare forms as the list allows)
-// in every slot through `cell`, across and down, the other cells as they are. The cell's
+// in every slot through `cell`, across and down, the other cells as they are, among the words
+// its suggestions list (those their crossings allow, see suggestionsFor). The cell's
 // own letter is set aside: it is among them when it fits. Empty for a black cell; all 26
 // for a cell in no slot. Precondition: cell in 0..195.
 QString feasibleLetters(const WordList& list, const Draft& draft, grid::CellIndex cell);

@@ -15,10 +15,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using LetterMask = std::uint32_t;
 constexpr int kScoredWords = 64;  // words weighed for their crossings at each step
-// A less common word must leave its crossings e times more choice to come first: enough
-// for an inflected form to step in where an entry would block the grid.
-constexpr double kRankPenalty = 1.0;
-constexpr double kNoise = 1.0;          // random part of a word's score after the first start
+// Each point of score below the best costs a word what 4 % less choice for its crossings
+// would: a word scored 50 must leave them e² times more choice than the best known one.
+constexpr double kScorePenalty = 0.04;
+// A demanding fill first tries with the better words only, for at most this long each time,
+// then with a few less known ones, and last with every word the options allow.
+constexpr double kDemandingSeconds = 0.4;
+// The scores a demanding fill steps down by when the better words alone leave no fill.
+constexpr int kFallbackScores[] = {35, 20};
+constexpr double kNoise = 1.0;          // random part of a word's score
 constexpr double kBudgetGrowth = 1.1;   // each start may try this many times more words
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 constexpr LetterMask kEveryLetter = (LetterMask(1) << kLetterCount) - 1;
@@ -46,7 +51,7 @@ class Search
 {
 public:
     Search(const std::vector<Slot>& slotList, const std::vector<std::string>& patterns, const WordList& list,
-           int maxRank)
+           int maxRank, int minScore, const std::vector<std::string>& banned)
         : m_slots(slotList)
     {
         const int count = int(slotList.size());
@@ -63,8 +68,19 @@ public:
             for (const int cell : slotList[s].cells)
                 m_crossings[s].push_back(slotList[s].direction == Direction::Horizontal ? down[cell] : across[cell]);
             m_lexicons[s] = &list.lexicon(slotList[s].length());
-            m_ends[s] = m_lexicons[s]->endOfRank(maxRank);
+            m_ends[s] = std::min(m_lexicons[s]->endOfRank(maxRank), m_lexicons[s]->endOfScore(minScore));
             m_initial[s] = m_lexicons[s]->matching(patterns[s], m_ends[s]);
+            if (patterns[s].find(kOpenCell) == std::string::npos)
+                continue;  // the author's own word stays
+            WordBits without = m_initial[s];
+            for (const std::string& word : banned) {
+                const int index = int(word.size()) == slotList[s].length() ? m_lexicons[s]->find(word) : -1;
+                if (index >= 0 && index < m_ends[s])
+                    without[std::size_t(index / 64)] &= ~(std::uint64_t(1) << (index % 64));
+            }
+            // A word the slot cannot do without stays (RE where the author put an R).
+            if (countOf(without) > 0)
+                m_initial[s] = std::move(without);
         }
         m_failures.assign(count, 0);
     }
@@ -406,9 +422,9 @@ private:
                 score += m_noise * std::uniform_real_distribution<double>(0, 1)(*m_random);
             keyed.push_back({score, order[i]});
         }
-        // The entries and the two-letter words alike, the forms below them a little behind.
+        // The better known words first, unless they block their crossings much more.
         for (auto& [score, word] : keyed)
-            score -= kRankPenalty * std::max(lexicon.rank(word) - kHeadword, 0);
+            score -= kScorePenalty * (kBestScore - lexicon.score(word));
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (int i = 0; i < scored; ++i)
             order[i] = keyed[i].second;
@@ -467,6 +483,18 @@ private:
     Stop m_stop = Stop::None;
 };
 
+// More than half of the last fill's words, drawn by `seed`: kept out, they leave the new
+// fill at most half of the old one's.
+std::vector<std::string> wordsToChange(std::vector<std::string> last, unsigned seed)
+{
+    std::sort(last.begin(), last.end());
+    last.erase(std::unique(last.begin(), last.end()), last.end());
+    std::mt19937 random(seed);
+    std::shuffle(last.begin(), last.end(), random);
+    last.resize(last.size() - last.size() / 2);
+    return last;
+}
+
 QString blockedMessage(FillOutcome outcome, const Slot& slot)
 {
     const QString where = slotName(slot);
@@ -510,16 +538,12 @@ FillResult fillDraft(const WordList& list, const Draft& draft, const FillOptions
     }
     const WordList& words = merged ? *merged : list;
     const int maxRank = options.allowRareForms ? kRareConjugation : std::min<int>(options.maxRank, kOtherForm);
+    const std::vector<std::string> banned = wordsToChange(options.differentFrom, options.seed);
 
     const std::vector<Slot> slotList = slotsOf(result.cells);
     std::vector<std::string> patterns;
     for (const Slot& slot : slotList)
         patterns.push_back(patternOf(result.cells, slot));
-    Search search(slotList, patterns, words, maxRank);
-    if (const int empty = search.emptySlot(); empty >= 0)
-        return finish(FillOutcome::Impossible, slotList[empty]);
-    if (!search.narrowInitial())
-        return finish(FillOutcome::Impossible, slotList[search.wipedOut()]);
 
     FillProgress report;
     report.slotCount = int(slotList.size());
@@ -536,39 +560,79 @@ FillResult fillDraft(const WordList& list, const Draft& draft, const FillOptions
     };
 
     std::mt19937 random(options.seed);
-    double budget = double(options.nodesPerRestart);
-    while (result.restarts < options.restarts) {
-        if (Clock::now() > deadline)
-            return finish(FillOutcome::NotFound, slotList[search.mostFailing()]);
-        ++result.restarts;
-        report.restart = result.restarts;
-        const double noise = result.restarts == 1 ? 0 : kNoise;
-        const bool filled = search.run(random, noise, long(budget), result.nodes, deadline, cancel, tick);
-        budget *= kBudgetGrowth;
-        result.nodes += search.nodes();
-        if (filled) {
-            for (int s = 0; s < int(slotList.size()); ++s) {
-                const std::string_view word = search.wordOf(s);
-                for (int p = 0; p < slotList[s].length(); ++p) {
-                    QString& cell = result.cells[slotList[s].cells[p]];
-                    if (cellCode(cell) == kOpenCell)
-                        cell = QString(QLatin1Char(word[std::size_t(p)]));
-                }
-            }
-            return finish(FillOutcome::Filled);
-        }
-        switch (search.stop()) {
-        case Stop::None:  // the whole tree was searched
-            return finish(FillOutcome::Impossible, slotList[search.mostFailing()]);
-        case Stop::Cancel:
-            return finish(FillOutcome::Cancelled);
-        case Stop::Time:
-            return finish(FillOutcome::NotFound, slotList[search.mostFailing()]);
-        case Stop::Budget:
-            break;
-        }
+    // The better words alone first, when that is asked for and some fill may be made of them;
+    // then a little less known ones; then every word the options allow.
+    std::vector<int> stages;
+    if (options.minScore > 0 && options.minScore > lowestScoreOf(maxRank))
+        stages.push_back(options.minScore);
+    for (const int score : kFallbackScores) {
+        if (score < options.minScore && score > lowestScoreOf(maxRank))
+            stages.push_back(score);
     }
-    return finish(FillOutcome::NotFound, slotList[search.mostFailing()]);
+    stages.push_back(0);
+    for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+        const bool last = stage + 1 == stages.size();
+        std::optional<Search> searching;
+        searching.emplace(slotList, patterns, words, maxRank, stages[stage], banned);
+        if (const int empty = searching->emptySlot(); empty >= 0) {
+            if (last)
+                return finish(FillOutcome::Impossible, slotList[empty]);
+            continue;
+        }
+        bool narrowed = searching->narrowInitial();
+        if (!narrowed && !banned.empty()) {
+            // The words kept out leave no fill: the last fill's own words come back.
+            searching.emplace(slotList, patterns, words, maxRank, stages[stage], std::vector<std::string>());
+            narrowed = searching->narrowInitial();
+        }
+        Search& search = *searching;
+        if (!narrowed) {
+            if (last)
+                return finish(FillOutcome::Impossible, slotList[search.wipedOut()]);
+            continue;
+        }
+        const Clock::time_point stageDeadline =
+            last ? deadline
+                 : std::min(deadline, Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                         std::chrono::duration<double>(kDemandingSeconds)));
+        double budget = double(options.nodesPerRestart);
+        int restarts = 0;
+        Stop stop = Stop::Budget;
+        while (restarts < options.restarts && stop == Stop::Budget) {
+            if (Clock::now() > stageDeadline) {
+                stop = Stop::Time;
+                break;
+            }
+            ++restarts;
+            ++result.restarts;
+            report.restart = result.restarts;
+            // Noise from the first start: each seed its own grid.
+            const double noise = kNoise;
+            const bool filled = search.run(random, noise, long(budget), result.nodes, stageDeadline, cancel, tick);
+            budget *= kBudgetGrowth;
+            result.nodes += search.nodes();
+            if (filled) {
+                for (int s = 0; s < int(slotList.size()); ++s) {
+                    const std::string_view word = search.wordOf(s);
+                    for (int p = 0; p < slotList[s].length(); ++p) {
+                        QString& cell = result.cells[slotList[s].cells[p]];
+                        if (cellCode(cell) == kOpenCell)
+                            cell = QString(QLatin1Char(word[std::size_t(p)]));
+                    }
+                }
+                return finish(FillOutcome::Filled);
+            }
+            stop = search.stop();
+        }
+        if (stop == Stop::Cancel)
+            return finish(FillOutcome::Cancelled);
+        if (!last && Clock::now() < deadline)
+            continue;
+        if (stop == Stop::None)  // the whole tree was searched
+            return finish(FillOutcome::Impossible, slotList[search.mostFailing()]);
+        return finish(FillOutcome::NotFound, slotList[search.mostFailing()]);
+    }
+    return finish(FillOutcome::NotFound, std::nullopt);
 }
 
 }  // namespace authoring

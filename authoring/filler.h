@@ -9,8 +9,14 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace authoring {
+
+// The least score of each demand the author may choose, the most demanding first: « Mots
+// courants », « Mots usuels », « Tous les mots ».
+constexpr int kDemandScores[] = {50, 20, 0};
 
 struct FillOptions
 {
@@ -19,6 +25,13 @@ struct FillOptions
     QString extraListPath;         // the author's own words, merged for this fill (WordList::mergeExtraList)
     int maxRank = kHeadwordInflected;  // otherwise, the least common rank used (kOtherForm at most):
                                        // entries and their plain forms, which every solver knows
+    // How demanding the fill is: words scored under this only where no fill without them is
+    // found in a few tenths of a second (then 35, then 20, then any). 0 for any word the
+    // ranks allow.
+    int minScore = 0;
+    // The words the last fill of these cells wrote: more than half of them are kept out, drawn
+    // by the seed, so that the new fill shares at most half of its words with that one.
+    std::vector<std::string> differentFrom;
     double seconds = 20;           // overall time limit
     int restarts = 1000;           // fresh starts with another word order, at most
     long nodesPerRestart = 300;    // words tried before the first fresh start, 10 % more each time

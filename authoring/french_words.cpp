@@ -26,17 +26,17 @@ QString gridSpelling(const QString& word)
 const QStringList& twoLetterWords()
 {
     static const QStringList list = {
-        QStringLiteral("AI"), QStringLiteral("AS"), QStringLiteral("AU"), QStringLiteral("CA"),
+        QStringLiteral("AH"), QStringLiteral("AI"), QStringLiteral("AN"), QStringLiteral("AS"), QStringLiteral("AU"), QStringLiteral("CA"),
         QStringLiteral("CE"), QStringLiteral("CI"), QStringLiteral("DE"), QStringLiteral("DO"),
-        QStringLiteral("DU"), QStringLiteral("EN"), QStringLiteral("ES"), QStringLiteral("ET"),
+        QStringLiteral("DU"), QStringLiteral("EH"), QStringLiteral("EN"), QStringLiteral("ES"), QStringLiteral("ET"),
         QStringLiteral("EU"), QStringLiteral("FA"), QStringLiteral("IF"), QStringLiteral("IL"),
         QStringLiteral("JE"), QStringLiteral("LA"), QStringLiteral("LE"), QStringLiteral("LU"),
         QStringLiteral("MA"), QStringLiteral("ME"), QStringLiteral("MI"), QStringLiteral("NE"),
-        QStringLiteral("NI"), QStringLiteral("NU"), QStringLiteral("ON"), QStringLiteral("OR"),
+        QStringLiteral("NI"), QStringLiteral("NU"), QStringLiteral("OH"), QStringLiteral("ON"), QStringLiteral("OR"),
         QStringLiteral("OS"), QStringLiteral("OU"), QStringLiteral("PI"), QStringLiteral("PU"),
         QStringLiteral("RE"), QStringLiteral("SA"), QStringLiteral("SE"), QStringLiteral("SI"),
         QStringLiteral("SU"), QStringLiteral("TA"), QStringLiteral("TE"), QStringLiteral("TU"),
-        QStringLiteral("UN"), QStringLiteral("VA"), QStringLiteral("VU"),
+        QStringLiteral("UN"), QStringLiteral("UT"), QStringLiteral("VA"), QStringLiteral("VU"),
     };
     return list;
 }
@@ -63,14 +63,33 @@ bool sameFamily(const QString& first, const QString& second)
 {
     if (first == second)
         return false;
-    const auto stem = [](const QString& spelling) {
-        std::string family = familyOf(spelling.toStdString());
-        const std::size_t size = family.size();
-        if (size > 3 && family[size - 1] == family[size - 2] && std::string("LNST").find(family.back()) != std::string::npos)
-            family.pop_back();
-        return family;
+    struct Stem
+    {
+        std::string family;
+        bool endedInE = false;   // an E was dropped: RENE, LIGNE
+        bool undoubled = false;  // a feminine's doubled consonant was undone: BONNE, RÉELLE
     };
-    return stem(first) == stem(second);
+    const auto stem = [](const QString& spelling) {
+        const std::string word = spelling.toStdString();
+        Stem stem{familyOf(word)};
+        stem.endedInE = word.find('E', stem.family.size()) != std::string::npos;
+        const std::size_t size = stem.family.size();
+        if (stem.endedInE && size > 3 && stem.family[size - 1] == stem.family[size - 2]
+            && std::string("LNST").find(stem.family.back()) != std::string::npos) {
+            stem.family.pop_back();
+            stem.undoubled = true;
+        }
+        return stem;
+    };
+    const Stem a = stem(first);
+    const Stem b = stem(second);
+    if (a.family != b.family)
+        return false;
+    // BONNE goes with BON and BONS, whose consonant ends the word; not RENNE with RENE.
+    const auto doubledAgainstE = [](const Stem& doubled, const Stem& other) {
+        return doubled.undoubled && !other.undoubled && other.endedInE;
+    };
+    return !doubledAgainstE(a, b) && !doubledAgainstE(b, a);
 }
 
 QStringList spelledWords(const QString& text)

@@ -31,22 +31,22 @@ CRUCIVERBE_POPCOUNT_CLONES int countShared(const std::uint64_t* a, const std::ui
 
 namespace {
 
-// The letters and ranks of a lexicon built in memory.
+// The letters and scores of a lexicon built in memory.
 struct OwnedLetters
 {
     std::string rows;
     std::string columns;
-    std::vector<std::uint8_t> ranks;
+    std::vector<std::uint8_t> scores;
 };
 
 }  // namespace
 
-Lexicon::Lexicon(int length, std::string letters, std::vector<std::uint8_t> ranks)
+Lexicon::Lexicon(int length, std::string letters, std::vector<std::uint8_t> scores)
 {
     auto owned = std::make_shared<OwnedLetters>();
     owned->rows = std::move(letters);
-    owned->ranks = std::move(ranks);
-    const int count = int(owned->ranks.size());
+    owned->scores = std::move(scores);
+    const int count = int(owned->scores.size());
     owned->columns.resize(owned->rows.size());
     for (int i = 0; i < count; ++i) {
         for (int position = 0; position < length; ++position)
@@ -56,12 +56,12 @@ Lexicon::Lexicon(int length, std::string letters, std::vector<std::uint8_t> rank
     m_size = count;
     m_rows = owned->rows.data();
     m_columns = owned->columns.data();
-    m_ranks = owned->ranks.data();
+    m_scores = owned->scores.data();
     m_storage = std::move(owned);
     index();
 }
 
-Lexicon Lexicon::view(int length, int count, const char* rows, const char* columns, const std::uint8_t* ranks,
+Lexicon Lexicon::view(int length, int count, const char* rows, const char* columns, const std::uint8_t* scores,
                       std::shared_ptr<const void> keepAlive)
 {
     Lexicon lexicon;
@@ -69,7 +69,7 @@ Lexicon Lexicon::view(int length, int count, const char* rows, const char* colum
     lexicon.m_size = count;
     lexicon.m_rows = rows;
     lexicon.m_columns = columns;
-    lexicon.m_ranks = ranks;
+    lexicon.m_scores = scores;
     lexicon.m_storage = std::move(keepAlive);
     // The index checks the columns; the rows, which answers are read from, are checked here.
     unsigned outside = 0;
@@ -84,7 +84,7 @@ bool Lexicon::consistent() const
 {
     // A file whose checksum was recomputed can still disagree with itself: the index (columns)
     // would then suggest words that are not the answers (rows), and find() would miss words out
-    // of order. Position by position, so that each column is read in order.
+    // of order (scores best first, spellings in order within a score). Position by position, so that each column is read in order.
     for (int position = 0; position < m_length; ++position) {
         const char* column = m_columns + std::size_t(position) * m_size;
         for (int i = 0; i < m_size; ++i) {
@@ -92,8 +92,14 @@ bool Lexicon::consistent() const
                 return false;
         }
     }
-    for (int i = 1; i < m_size; ++i) {
-        if (m_ranks[i] == m_ranks[i - 1] && word(i - 1).compare(word(i)) >= 0)
+    for (int i = 0; i < m_size; ++i) {
+        if (m_scores[i] > kBestScore)
+            return false;
+        if (i == 0)
+            continue;
+        if (m_scores[i] > m_scores[i - 1])
+            return false;
+        if (m_scores[i] == m_scores[i - 1] && word(i - 1).compare(word(i)) >= 0)
             return false;
     }
     return true;
@@ -104,12 +110,11 @@ void Lexicon::index()
     const int count = m_size;
     m_blocks = (count + 63) / 64;
     int at = 0;
-    for (int rank = 0; rank <= kRankCount; ++rank) {
-        while (at < count && m_ranks[at] < rank)
+    for (int score = kBestScore + 1; score >= 0; --score) {
+        while (at < count && m_scores[at] >= score)
             ++at;
-        m_rankBegin[rank] = at;
+        m_atLeast[std::size_t(score)] = at;
     }
-    m_rankBegin[kRankCount] = count;
     // Block by block and position by position, from the letters in columns, so that each
     // word of the index is written once and the letters are read in order.
     auto index = std::make_shared<std::vector<std::uint64_t>>(std::size_t(m_length) * kLetterCount * m_blocks);
@@ -140,10 +145,10 @@ int Lexicon::find(std::string_view spelling) const
 {
     if (int(spelling.size()) != m_length)
         return -1;
-    // Sorted by spelling within each rank: one binary search per rank.
-    for (int rank = 0; rank < kRankCount; ++rank) {
-        int low = m_rankBegin[rank];
-        int high = m_rankBegin[rank + 1];
+    // Sorted by spelling within each score: one binary search per score.
+    for (int score = kBestScore; score >= 0; --score) {
+        int low = m_atLeast[std::size_t(score) + 1];
+        int high = m_atLeast[std::size_t(score)];
         while (low < high) {
             const int middle = low + (high - low) / 2;
             const int order = word(middle).compare(spelling);

@@ -1,8 +1,9 @@
-// The words of one length, most common first, with the index that finds those fitting a pattern.
+// The words of one length, best known first, with the index that finds those fitting a pattern.
 #pragma once
 
 #include "authoring/vocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -27,16 +28,17 @@ class Lexicon
 {
 public:
     Lexicon() = default;
-    // `letters` holds the words end to end, `length` letters each (A to Z), and `ranks` their
-    // ranks; precondition: sorted by rank, then spelling, with no word twice, and
-    // letters.size() == length * ranks.size(). Another letter makes wellFormed() false.
-    Lexicon(int length, std::string letters, std::vector<std::uint8_t> ranks);
+    // `letters` holds the words end to end, `length` letters each (A to Z), and `scores` their
+    // scores (0 to kBestScore); precondition: by score, best first, then spelling, with no word
+    // twice, and letters.size() == length * scores.size(). Another letter makes wellFormed() false.
+    Lexicon(int length, std::string letters, std::vector<std::uint8_t> scores);
 
     // The same from memory that `keepAlive` holds (a mapped file): the words end to end in
     // `rows`, the same letters position by position in `columns` (see columns()), and `count`
-    // ranks. Nothing is copied; wellFormed() is false unless both layouts hold A to Z only, hold
-    // the same words, and the words of each rank are in order of spelling with none twice.
-    static Lexicon view(int length, int count, const char* rows, const char* columns, const std::uint8_t* ranks,
+    // scores. Nothing is copied; wellFormed() is false unless both layouts hold A to Z only, hold
+    // the same words, and the words are by score, best first, and in order of spelling within
+    // each score with none twice.
+    static Lexicon view(int length, int count, const char* rows, const char* columns, const std::uint8_t* scores,
                         std::shared_ptr<const void> keepAlive);
 
     bool wellFormed() const { return m_wellFormed; }
@@ -49,18 +51,21 @@ public:
     {
         return std::string_view(m_rows + std::size_t(index) * m_length, std::size_t(m_length));
     }
-    int rank(int index) const { return m_ranks[index]; }
-    bool isRare(int index) const { return m_ranks[index] >= kRareConjugation; }
+    int score(int index) const { return m_scores[index]; }
+    int rank(int index) const { return rankOfScore(m_scores[index]); }
+    bool isRare(int index) const { return rank(index) >= kRareConjugation; }
     // The words end to end; the letters at position 0 of every word, then at position 1...;
-    // the ranks.
+    // the scores.
     std::string_view rows() const { return {m_rows, std::size_t(m_size) * m_length}; }
     std::string_view columns() const { return {m_columns, std::size_t(m_size) * m_length}; }
-    std::string_view ranks() const { return {reinterpret_cast<const char*>(m_ranks), std::size_t(m_size)}; }
+    std::string_view scores() const { return {reinterpret_cast<const char*>(m_scores), std::size_t(m_size)}; }
 
+    // Words scored `minScore` or more come before this index.
+    int endOfScore(int minScore) const { return m_atLeast[std::clamp(minScore, 0, kBestScore + 1)]; }
     // The words of rank `rank` are those from rankBegin(rank) to rankBegin(rank + 1).
-    int rankBegin(int rank) const { return m_rankBegin[rank]; }
+    int rankBegin(int rank) const { return rank <= 0 ? 0 : endOfScore(lowestScoreOf(rank - 1)); }
     // Words of rank up to `maxRank` come before this index.
-    int endOfRank(int maxRank) const { return m_rankBegin[maxRank + 1]; }
+    int endOfRank(int maxRank) const { return rankBegin(maxRank + 1); }
 
     // The index of `spelling`, or -1.
     int find(std::string_view spelling) const;
@@ -90,11 +95,11 @@ private:
     int m_size = 0;
     int m_blocks = 0;
     bool m_wellFormed = true;
-    std::shared_ptr<const void> m_storage;  // what m_rows, m_columns and m_ranks point into
+    std::shared_ptr<const void> m_storage;  // what m_rows, m_columns and m_scores point into
     const char* m_rows = nullptr;
     const char* m_columns = nullptr;
-    const std::uint8_t* m_ranks = nullptr;
-    std::array<int, kRankCount + 1> m_rankBegin{};
+    const std::uint8_t* m_scores = nullptr;
+    std::array<int, kBestScore + 2> m_atLeast{};  // [s]: how many words score s or more
     // [(position * 26 + letter) * blocks + block]; built once and never changed, so that
     // copies of a lexicon (the desk's, a fill's) share it.
     std::shared_ptr<const std::vector<std::uint64_t>> m_bits;

@@ -1,5 +1,7 @@
-// cruciverbe_word_list: writes the word-list file from Debian's wfrench and hunspell-fr, at build time.
-//   cruciverbe_word_list WORDS DICTIONARY OUTPUT
+// cruciverbe_word_list: writes the word-list file from Debian's wfrench and hunspell-fr, at build time,
+// scored with the frequencies, vulgar and English words of authoring/words and, when given,
+// Debian's dict-freedict-fra-eng index and mythes-fr thesaurus.
+//   cruciverbe_word_list WORDS DICTIONARY OUTPUT [FREQUENCIES VULGAR ENGLISH [DICTD_INDEX [THESAURUS]]]
 #include "authoring/vocabulary.h"
 #include "authoring/word_list.h"
 #include "authoring/word_list_file.h"
@@ -13,13 +15,20 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     QTextStream err(stderr);
-    if (arguments.size() != 4) {
-        err << "usage : cruciverbe_word_list MOTS DICTIONNAIRE SORTIE" << Qt::endl;
+    if (arguments.size() != 4 && (arguments.size() < 7 || arguments.size() > 9)) {
+        err << "usage : cruciverbe_word_list MOTS DICTIONNAIRE SORTIE "
+               "[FRÉQUENCES GROSSIERS ANGLAIS [INDEX_DICTD [THÉSAURUS]]]"
+            << Qt::endl;
         return 2;
     }
     authoring::VocabularySources sources;
     sources.wordListPath = arguments.at(1);
     sources.headwordsPath = arguments.at(2);
+    sources.frequenciesPath = arguments.value(4);
+    sources.vulgarPath = arguments.value(5);
+    sources.englishPath = arguments.value(6);
+    sources.dictionaryIndexPath = arguments.value(7);
+    sources.thesaurusPath = arguments.value(8);
     const authoring::Vocabulary vocabulary = authoring::loadVocabulary(sources);
     if (!vocabulary.error.isEmpty()) {
         err << vocabulary.error << Qt::endl;

@@ -18,26 +18,34 @@ bool isGridWord(const std::string& letters)
         && std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+// A word's score, from its rank when it has none.
+int scoreOf(const Word& word)
+{
+    return word.score >= 0 ? std::min(word.score, kBestScore) : scoreOfRank(word.rank);
+}
+
 // The lexicon of `length` from words of that length in any order; a repeated spelling keeps
-// its best rank.
+// its best score.
 Lexicon lexiconOf(int length, std::vector<Word> words)
 {
+    for (Word& word : words)
+        word.score = scoreOf(word);
     std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
-        return a.letters != b.letters ? a.letters < b.letters : a.rank < b.rank;
+        return a.letters != b.letters ? a.letters < b.letters : a.score > b.score;
     });
     words.erase(std::unique(words.begin(), words.end(),
                             [](const Word& a, const Word& b) { return a.letters == b.letters; }),
                 words.end());
-    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.rank < b.rank; });
+    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.score > b.score; });
     std::string letters;
     letters.reserve(words.size() * std::size_t(length));
-    std::vector<std::uint8_t> ranks;
-    ranks.reserve(words.size());
+    std::vector<std::uint8_t> scores;
+    scores.reserve(words.size());
     for (const Word& word : words) {
         letters += word.letters;
-        ranks.push_back(std::uint8_t(word.rank));
+        scores.push_back(std::uint8_t(word.score));
     }
-    return Lexicon(length, std::move(letters), std::move(ranks));
+    return Lexicon(length, std::move(letters), std::move(scores));
 }
 
 }  // namespace
@@ -62,7 +70,7 @@ WordList WordList::fromWords(const std::vector<Word>& words)
 {
     std::array<std::vector<Word>, kLongestWord + 1> byLength;
     for (const Word& word : words) {
-        if (isGridWord(word.letters) && word.rank >= 0 && word.rank < kRankCount)
+        if (isGridWord(word.letters) && (word.score >= 0 || (word.rank >= 0 && word.rank < kRankCount)))
             byLength[word.letters.size()].push_back(word);
     }
     Lexicons lexicons;
@@ -95,13 +103,20 @@ std::optional<int> WordList::rankOf(const QString& spelling) const
     return words.rank(index);
 }
 
+int WordList::score(const QString& spelling) const
+{
+    const Lexicon& words = lexicon(int(spelling.size()));
+    const int index = words.find(spelling.toStdString());
+    return index < 0 ? 0 : words.score(index);
+}
+
 std::vector<Word> WordList::words() const
 {
     std::vector<Word> all;
     all.reserve(std::size_t(size()));
     for (const Lexicon& lexicon : m_lexicons) {
         for (int i = 0; i < lexicon.size(); ++i)
-            all.push_back({std::string(lexicon.word(i)), lexicon.rank(i)});
+            all.push_back({std::string(lexicon.word(i)), lexicon.rank(i), lexicon.score(i)});
     }
     return all;
 }
@@ -112,7 +127,7 @@ void WordList::mergeExtraWords(const QStringList& extra)
     for (const QString& line : extra) {
         const std::string spelling = words::gridSpelling(line.trimmed()).toStdString();
         if (isGridWord(spelling))
-            added[spelling.size()].push_back({spelling, kPreferred});
+            added[spelling.size()].push_back({spelling, kPreferred, kBestScore});
     }
     // Only the lengths that got a word are indexed again.
     for (int length = kShortestWord; length <= kLongestWord; ++length) {
@@ -121,7 +136,7 @@ void WordList::mergeExtraWords(const QStringList& extra)
         const Lexicon& old = m_lexicons[length];
         std::vector<Word> all = std::move(added[length]);
         for (int i = 0; i < old.size(); ++i)
-            all.push_back({std::string(old.word(i)), old.rank(i)});
+            all.push_back({std::string(old.word(i)), old.rank(i), old.score(i)});
         m_lexicons[length] = lexiconOf(length, std::move(all));
     }
 }

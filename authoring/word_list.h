@@ -26,11 +26,11 @@ public:
     // it is missing or damaged.
     static WordListLoad load(const QString& path);
     // Any words; those outside 2 to 14 letters of A to Z are left out, a repeated one keeps
-    // its best rank.
+    // its best score (a word given only a rank scores scoreOfRank()).
     static WordList fromWords(const std::vector<Word>& words);
 
     // Adds the author's own words (a plain text file, one a line, any case or accents), or
-    // brings them first if the list has them already: they rank as kPreferred. Lines that
+    // brings them first if the list has them already: they score kBestScore. Lines that
     // spell no grid word are skipped. An error text in French when the file cannot be read.
     QString mergeExtraList(const QString& path);
     void mergeExtraWords(const QStringList& words);
@@ -51,6 +51,9 @@ public:
     // The rank of `spelling` (grid spelling), or nothing when the list lacks it.
     std::optional<int> rankOf(const QString& spelling) const;
     bool contains(const QString& spelling) const { return rankOf(spelling).has_value(); }
+    // How well a French solver knows `spelling` (grid spelling), 0 to kBestScore: 50 and more
+    // for the common words; 0 too when the list lacks it.
+    int score(const QString& spelling) const;
 
     std::vector<Word> words() const;
 

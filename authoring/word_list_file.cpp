@@ -13,7 +13,7 @@ namespace authoring {
 namespace {
 
 constexpr char kMagic[8] = {'C', 'R', 'U', 'C', 'M', 'O', 'T', 'S'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr int kLengthCount = kLongestWord - kShortestWord + 1;
 constexpr int kHeaderSize = 8 + 4 + 4 + 4 * kLengthCount;
 
@@ -47,15 +47,15 @@ std::uint32_t u32At(const char* data)
     return value;
 }
 
-// Ranks 0 to 5, in order; the letters are checked as they are indexed.
-bool ranksInOrder(const char* ranks, std::uint32_t count)
+// Scores 0 to 100, best first; the letters are checked as they are indexed.
+bool scoresInOrder(const char* scores, std::uint32_t count)
 {
-    std::uint8_t previous = 0;
+    std::uint8_t previous = kBestScore;
     for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint8_t rank = std::uint8_t(ranks[i]);
-        if (rank >= kRankCount || rank < previous)
+        const std::uint8_t score = std::uint8_t(scores[i]);
+        if (score > previous)
             return false;
-        previous = rank;
+        previous = score;
     }
     return true;
 }
@@ -76,7 +76,7 @@ QString writeWordListFile(const QString& path, const Lexicons& lexicons)
         appendU32(counts, std::uint32_t(lexicon.size()));
         body.append(lexicon.rows().data(), qsizetype(lexicon.rows().size()));
         body.append(lexicon.columns().data(), qsizetype(lexicon.columns().size()));
-        body.append(lexicon.ranks().data(), qsizetype(lexicon.ranks().size()));
+        body.append(lexicon.scores().data(), qsizetype(lexicon.scores().size()));
     }
     QByteArray bytes(kMagic, sizeof kMagic);
     appendU32(bytes, kVersion);
@@ -136,11 +136,17 @@ LexiconsRead readWordListFile(const QString& path)
         const std::uint32_t count = u32At(data + 16 + 4 * (length - kShortestWord));
         const char* rows = at;
         const char* columns = rows + std::size_t(count) * length;
-        const char* ranks = columns + std::size_t(count) * length;
-        at = ranks + count;
+        const char* scores = columns + std::size_t(count) * length;
+        at = scores + count;
+        // In order before the index reads them: it counts the words of each score.
+        if (!scoresInOrder(scores, count)) {
+            read.lexicons = {};
+            read.error = damaged(path);
+            return read;
+        }
         read.lexicons[length] = Lexicon::view(length, int(count), rows, columns,
-                                              reinterpret_cast<const std::uint8_t*>(ranks), keepAlive);
-        if (!ranksInOrder(ranks, count) || !read.lexicons[length].wellFormed()) {
+                                              reinterpret_cast<const std::uint8_t*>(scores), keepAlive);
+        if (!read.lexicons[length].wellFormed()) {
             read.lexicons = {};
             read.error = damaged(path);
             return read;

@@ -4,8 +4,8 @@
 // (u32), then the number of words of each length from 2 to 14 (13 × u32). The body follows:
 // for each length in turn, its words end to end (A to Z, no separator), the same letters
 // position by position (the first letter of every word, then the second...), which is how the
-// index reads them, and one rank byte per word (0 to 5, 5 for the rare forms). Within a
-// length, words go by rank, then spelling.
+// index reads them, and one score byte per word (0 to 100, see vocabulary.h). Within a
+// length, words go by score, best first, then spelling.
 #pragma once
 
 #include "authoring/lexicon.h"

@@ -79,8 +79,8 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("The word-list file."),
                                         QStringLiteral("file"), QStringLiteral(CRUCIVERBE_WORD_LIST_FILE));
-    const QCommandLineOption seedsOption(QStringLiteral("seeds"), QStringLiteral("Seeds per pattern (5)."),
-                                         QStringLiteral("n"), QStringLiteral("5"));
+    const QCommandLineOption seedsOption(QStringLiteral("seeds"), QStringLiteral("Seeds per pattern (10)."),
+                                         QStringLiteral("n"), QStringLiteral("10"));
     const QCommandLineOption queriesOption(QStringLiteral("queries"), QStringLiteral("Suggestion queries (4000)."),
                                            QStringLiteral("n"), QStringLiteral("4000"));
     const QCommandLineOption loadsOption(QStringLiteral("loads"), QStringLiteral("Loads of the list (15)."),
@@ -201,6 +201,22 @@ int main(int argc, char* argv[])
     row({QStringLiteral("rare forms in the fills"), QStringLiteral("%1 of %2 words").arg(rare).arg(words), QString(),
          QString(), QStringLiteral("none     ") + verdict(rareMet)});
 
+    const auto quality = [](const bench::FillScores& scores, const QString& what) {
+        if (scores.words == 0)
+            return QStringLiteral("%1: -").arg(what);
+        return QStringLiteral("%1: mean score %2, %3 % scored 50 or more, %4 words under 20 per fill")
+            .arg(what)
+            .arg(double(scores.total) / scores.words, 0, 'f', 1)
+            .arg(100.0 * scores.common / scores.words, 0, 'f', 1)
+            .arg(double(scores.poor) / std::max(scores.fills, 1), 0, 'f', 1);
+    };
+    const double commonShare = fills.scores.words ? double(fills.scores.common) / fills.scores.words : 0;
+    const double qxwShare = fills.qxwScores.words ? double(fills.qxwScores.common) / fills.qxwScores.words : 0;
+    const bool qualityMet = fills.problem.isEmpty() && commonShare >= 0.9 && commonShare > qxwShare;
+    out() << "\nwords of the fills (target: 90 % scored 50 or more, ahead of Qxw) " << verdict(qualityMet) << '\n'
+          << "  " << quality(fills.scores, QStringLiteral("ours, « Mots courants »")) << '\n'
+          << "  " << quality(fills.qxwScores, QStringLiteral("Qxw, same words")) << '\n';
+
     out() << "\nper pattern (seeds 1 to " << seeds << "): ours median / slowest, Qxw median\n";
     for (const bench::PatternRuns& pattern : fills.patterns) {
         QList<double> nodes;
@@ -228,5 +244,5 @@ int main(int argc, char* argv[])
     out().flush();
     if (!loads.problem.isEmpty() || !queries.problem.isEmpty() || !fills.problem.isEmpty())
         return 2;
-    return loadMet && queryMet && fillMet && slowestMet && rareMet ? 0 : 1;
+    return loadMet && queryMet && fillMet && slowestMet && rareMet && qualityMet ? 0 : 1;
 }

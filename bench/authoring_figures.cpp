@@ -149,12 +149,16 @@ FillFigures measureFills(const QString& listPath, QList<PatternRuns> patterns, i
 {
     FillFigures figures;
     QString qxwWords;
+    const authoring::WordListLoad scoring = authoring::WordList::load(listPath);
     for (PatternRuns& pattern : patterns) {
         for (int seed = 1; seed <= seeds; ++seed) {
             const Clock::time_point start = Clock::now();
             const authoring::WordListLoad load = authoring::WordList::load(listPath);
+            // As the desk fills by default: « Mots courants ».
             authoring::FillOptions options;
             options.seed = unsigned(seed);
+            options.maxRank = authoring::kOtherForm;
+            options.minScore = authoring::kDemandScores[0];
             const authoring::FillResult result = authoring::fillDraft(load.list, pattern.draft, options);
             pattern.seconds.append(millisecondsSince(start) / 1000);
             pattern.nodes.append(result.nodes);
@@ -166,18 +170,20 @@ FillFigures measureFills(const QString& listPath, QList<PatternRuns> patterns, i
                 figures.problem = QStringLiteral("%1, seed %2: a slot is no word or a word is used twice")
                                       .arg(pattern.name)
                                       .arg(seed);
-            for (const authoring::Slot& slot : authoring::slotsOf(result.cells))
-                ++figures.ranks[std::size_t(
-                    load.list.rankOf(QString::fromStdString(authoring::patternOf(result.cells, slot))).value_or(0))];
+            ++figures.scores.fills;
+            for (const authoring::Slot& slot : authoring::slotsOf(result.cells)) {
+                const QString word = QString::fromStdString(authoring::patternOf(result.cells, slot));
+                ++figures.ranks[std::size_t(load.list.rankOf(word).value_or(0))];
+                figures.scores.add(load.list.score(word));
+            }
         }
         if (!qxw.available())
             continue;
         if (qxwWords.isEmpty()) {
-            // The words the fill may use by default, no more, no fewer.
-            const authoring::WordListLoad load = authoring::WordList::load(listPath);
+            // The words the desk's fill may use, no more, no fewer (its demand only orders them).
             QStringList words;
-            for (const authoring::Word& word : load.list.words()) {
-                if (word.rank <= authoring::FillOptions().maxRank)
+            for (const authoring::Word& word : scoring.list.words()) {
+                if (word.rank <= authoring::kOtherForm)
                     words.append(QString::fromStdString(word.letters));
             }
             qxwWords = qxw.writeWords(QStringLiteral("mots-courants.txt"), words);
@@ -188,6 +194,11 @@ FillFigures measureFills(const QString& listPath, QList<PatternRuns> patterns, i
             pattern.qxwSeconds.append(done.milliseconds / 1000);
             pattern.qxwTimedOut = done.timedOut;
             pattern.qxwFilled = pattern.qxwFilled && done.filled;
+            if (done.filled) {
+                ++figures.qxwScores.fills;
+                for (const QString& word : done.words)
+                    figures.qxwScores.add(scoring.list.score(word));
+            }
         }
     }
     figures.patterns = patterns;

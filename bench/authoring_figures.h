@@ -51,10 +51,29 @@ struct PatternRuns
     bool qxwTimedOut = false;
 };
 
+// The scores of the words of fills.
+struct FillScores
+{
+    int words = 0;
+    long total = 0;
+    int common = 0;   // scored 50 or more
+    int poor = 0;     // scored under 20
+    int fills = 0;
+    void add(int score)
+    {
+        ++words;
+        total += score;
+        common += score >= 50 ? 1 : 0;
+        poor += score < 20 ? 1 : 0;
+    }
+};
+
 struct FillFigures
 {
     QList<PatternRuns> patterns;
     std::array<int, authoring::kRankCount> ranks{};  // words of each rank over every fill
+    FillScores scores;     // ours, at the desk's default demand
+    FillScores qxwScores;  // Qxw's, on the same words
     QString problem;  // a fill that failed or broke a rule
 };
 

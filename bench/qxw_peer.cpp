@@ -80,8 +80,10 @@ QxwRun QxwPeer::run(const QString& wordsPath, const QString& deckPath, double ti
         lights = int(deck.readAll().count('\n'));
     int words = 0;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-        if (line.startsWith('W'))
+        if (line.startsWith('W')) {
             ++words;
+            result.words.append(QString::fromLatin1(line.mid(line.indexOf(' ') + 1).trimmed()).toUpper());
+        }
     }
     result.filled = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && words == lights;
     return result;

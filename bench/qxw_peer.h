@@ -15,6 +15,7 @@ struct QxwRun
     double milliseconds = 0;  // spawn to exit
     bool filled = false;      // exit status 0 and a word for every light
     bool timedOut = false;
+    QStringList words;        // the words it filled, one a light
 };
 
 class QxwPeer

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace texts {
 
@@ -230,6 +231,13 @@ inline QString deskFillDropped()
 }
 inline QString deskBlockingSlot(const QString& place) { return QStringLiteral("Le mot qui bloque : %1.").arg(place); }
 inline QString deskRareForms() { return QStringLiteral("Autoriser les formes rares"); }
+// How demanding Remplir is, the most demanding first; the refill that changes the words.
+inline QStringList deskDemands()
+{
+    return {QStringLiteral("Mots courants"), QStringLiteral("Mots usuels"), QStringLiteral("Tous les mots")};
+}
+inline QString deskOtherFill() { return QStringLiteral("Autre remplissage"); }
+inline QString deskWordScore(int score) { return QStringLiteral("Score\u00A0: %1 sur 100").arg(score); }
 inline QString deskExtraList() { return QStringLiteral("Liste de mots en plus…"); }
 inline QString deskRemoveExtraList() { return QStringLiteral("Retirer"); }
 inline QString deskExtraListShown(const QString& fileName) { return QStringLiteral("En plus : « %1 »").arg(fileName); }

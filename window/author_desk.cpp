@@ -14,8 +14,10 @@
 #include "window/grid_view.h"
 #include "window/layout.h"
 #include "window/messages.h"
+#include "window/suggestion_list.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -108,10 +110,11 @@ AuthorDesk::AuthorDesk(session::Game& game, GridView& grid, const QString& progr
     connect(&m_game.solving(), &session::SolvingSession::directionChanged, this, &AuthorDesk::refreshSoon);
     connect(&m_game, &session::Game::deskChanged, this, &AuthorDesk::showDesk);
 
-    connect(m_suggestions, &QListWidget::itemDoubleClicked, this, &AuthorDesk::writeSuggestion);
+    connect(m_suggestions, &QListView::doubleClicked, this, &AuthorDesk::writeSuggestion);
     m_suggestions->installEventFilter(this);
     connect(m_fill, &QPushButton::clicked, this, &AuthorDesk::startFill);
     connect(m_cancel, &QPushButton::clicked, this, &AuthorDesk::cancelFill);
+    connect(m_otherFill, &QPushButton::clicked, this, &AuthorDesk::startOtherFill);
     connect(m_rareForms, &QCheckBox::toggled, this, &AuthorDesk::setRareForms);
     connect(m_extraList, &QPushButton::clicked, this, &AuthorDesk::chooseExtraList);
     connect(m_removeExtra, &QPushButton::clicked, this, &AuthorDesk::removeExtraList);
@@ -157,8 +160,12 @@ void AuthorDesk::buildControls()
     colours::setColours(m_wordCount, colours::kNavy);
 
     // The words flow in rows: the narrow desk shows many of them at once.
-    m_suggestions = new QListWidget(this);
+    m_suggestions = new QListView(this);
     m_suggestions->setObjectName(QStringLiteral("Suggestions"));
+    m_suggestionModel = new SuggestionModel(m_suggestions);
+    m_suggestions->setModel(m_suggestionModel);
+    m_suggestions->setItemDelegate(new ScoreDelegate(m_suggestions));
+    m_suggestions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_suggestions->setFlow(QListView::LeftToRight);
     m_suggestions->setWrapping(true);
     m_suggestions->setResizeMode(QListView::Adjust);
@@ -175,6 +182,10 @@ void AuthorDesk::buildControls()
     m_progress->setObjectName(QStringLiteral("ProgressionRemplir"));
     m_progress->setFormat(texts::deskFillProgress());
     m_progress->hide();
+    m_demand = new QComboBox(this);
+    m_demand->setObjectName(QStringLiteral("Exigence"));
+    m_demand->addItems(texts::deskDemands());
+    m_otherFill = deskButton(this, QStringLiteral("AutreRemplissage"), texts::deskOtherFill());
     m_message = wrappedLabel(this, QStringLiteral("MessageRemplir"));
     m_message->hide();
 
@@ -209,6 +220,10 @@ void AuthorDesk::buildControls()
     fill->addWidget(m_cancel);
     fill->addWidget(m_progress, 1);
     column->addLayout(fill);
+    auto* demand = new QHBoxLayout;
+    demand->addWidget(m_demand, 1);
+    demand->addWidget(m_otherFill);
+    column->addLayout(demand);
     column->addWidget(m_message);
     column->addWidget(m_rareForms);
     auto* extra = new QHBoxLayout;
@@ -248,21 +263,21 @@ void AuthorDesk::followFont()
     // Room between the controls grows with the text, as the rest of the window does.
     const int unit = fontMetrics().height();
     layout()->setContentsMargins(unit / 3, unit / 4, unit / 3, unit / 4);
-    layout()->setSpacing(unit / 4);
+    layout()->setSpacing(unit / 6);
     m_suggestions->setSpacing(std::max(1, unit / 8));
     // The style draws the box at a fixed size: it grows with the text here.
     m_rareForms->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(unit * 2 / 3));
     // However long the messages above them, both lists keep a few lines.
     m_suggestions->setMinimumHeight(unit * 3);
-    m_findings->setMinimumHeight(unit * 3);
+    m_findings->setMinimumHeight(unit * 2);
 }
 
 bool AuthorDesk::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_suggestions && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_suggestions->currentItem()) {
-            writeSuggestion(m_suggestions->currentItem());
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_suggestions->currentIndex().isValid()) {
+            writeSuggestion(m_suggestions->currentIndex());
             return true;
         }
     }
@@ -302,7 +317,7 @@ void AuthorDesk::refresh()
 
 void AuthorDesk::showSuggestions(const authoring::Draft& draft)
 {
-    m_suggestions->clear();
+    m_suggestionModel->clear();
     m_slot.reset();
     const std::optional<grid::CellIndex> focus = m_game.authoring().focusCell();
     if (!hasWordList() || !focus) {
@@ -320,10 +335,11 @@ void AuthorDesk::showSuggestions(const authoring::Draft& draft)
         m_wordCount->setText(texts::deskNoSlot());
         return;
     }
-    const authoring::Suggestions found = authoring::suggestionsFor(m_words, authoring::patternOf(draft, *m_slot));
+    // Only the words the crossings allow, every one of them: the view asks for them in turns.
+    authoring::Suggestions found = authoring::suggestionsFor(m_words, draft, *m_slot, 0);
     m_suggestionsTitle->setText(capitalised(placeOf(*m_slot)));
     m_wordCount->setText(texts::deskWordCount(found.count, QLocale(QLocale::French).toString(found.count)));
-    m_suggestions->addItems(found.words);
+    m_suggestionModel->show(std::move(found));
 }
 
 void AuthorDesk::showFeasibleLetters(const authoring::Draft& draft)
@@ -356,6 +372,8 @@ void AuthorDesk::showEnabled()
     m_feasible->setEnabled(words);
     m_fill->setEnabled(words && !filling);
     m_cancel->setEnabled(filling);
+    m_demand->setEnabled(words && !filling);
+    m_otherFill->setEnabled(words && !filling && !m_lastFillCells.isEmpty());
     // The options apply to the next fill: they stay as they are while one runs.
     m_rareForms->setEnabled(words && !filling);
     m_extraList->setEnabled(words && !filling && !m_reader.isBusy());
@@ -363,11 +381,12 @@ void AuthorDesk::showEnabled()
     m_extraName->setVisible(!m_extraListPath.isEmpty());
 }
 
-void AuthorDesk::writeSuggestion(QListWidgetItem* item)
+void AuthorDesk::writeSuggestion(const QModelIndex& index)
 {
-    if (!item || !m_slot || isFilling())
+    if (!index.isValid() || !m_slot || isFilling())
         return;
-    m_game.authoring().writeWord(QList<grid::CellIndex>(m_slot->cells.begin(), m_slot->cells.end()), item->text());
+    m_game.authoring().writeWord(QList<grid::CellIndex>(m_slot->cells.begin(), m_slot->cells.end()),
+                                 index.data().toString());
     refocusGrid();
 }
 
@@ -432,13 +451,34 @@ void AuthorDesk::rebuildWords()
 
 void AuthorDesk::startFill()
 {
+    runFill(m_game.authoring().texts(), {});
+}
+
+void AuthorDesk::startOtherFill()
+{
+    // The cells that still hold the last fill's letters open again; what the author typed
+    // since stays.
+    authoring::Draft draft = m_game.authoring().texts();
+    for (const grid::CellIndex cell : std::as_const(m_lastFillCells)) {
+        if (draft.value(cell) == m_lastFill.value(cell))
+            draft[cell] = QString();
+    }
+    runFill(draft, m_lastFillWords);
+}
+
+void AuthorDesk::runFill(const authoring::Draft& draft, std::vector<std::string> differentFrom)
+{
     if (m_job || !hasWordList())
         return;
     authoring::FillOptions options;
     options.seed = ++m_fills;
     options.allowRareForms = m_rareForms->isChecked();
+    options.maxRank = authoring::kOtherForm;
+    options.minScore = authoring::kDemandScores[std::clamp(m_demand->currentIndex(), 0, 2)];
+    options.differentFrom = std::move(differentFrom);
     m_draftChangedDuringFill = false;
-    m_job = new FillJob(m_words, m_game.authoring().texts(), options, this);
+    m_fillStart = m_game.authoring().texts();
+    m_job = new FillJob(m_words, draft, options, this);
     connect(m_job, &FillJob::progressed, this, &AuthorDesk::showFillProgress);
     connect(m_job, &FillJob::finished, this, &AuthorDesk::fillFinished);
     // No typing while the fill runs: its letters go over the draft it read.
@@ -467,7 +507,7 @@ void AuthorDesk::showFillProgress(const authoring::FillProgress& progress)
 void AuthorDesk::watchDraftDuringFill(int index)
 {
     // Another "Créer" or a grid opened meanwhile: the result would no longer fit the draft.
-    if (m_job && m_game.authoring().text(index) != m_job->draft().value(index)) {
+    if (m_job && m_game.authoring().text(index) != m_fillStart.value(index)) {
         m_draftChangedDuringFill = true;
         m_job->cancel();
     }
@@ -485,11 +525,12 @@ void AuthorDesk::fillFinished(const authoring::FillResult& result)
 
     session::AuthoringSession& authoring = m_game.authoring();
     QString message = result.message;
-    if (m_draftChangedDuringFill || authoring.texts() != before) {
+    if (m_draftChangedDuringFill || authoring.texts() != m_fillStart) {
         message = texts::deskFillDropped();
         refocusGrid();
     } else if (result.outcome == authoring::FillOutcome::Filled) {
         int written = 0;
+        m_lastFillCells.clear();
         {
             session::CellBoard::Batch batch(authoring);
             for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
@@ -497,9 +538,20 @@ void AuthorDesk::fillFinished(const authoring::FillResult& result)
                     && authoring::cellCode(result.cells, i) != authoring::kOpenCell) {
                     authoring.setCellText(i, result.cells.at(i));
                     ++written;
+                    m_lastFillCells.append(i);
                 }
             }
         }
+        m_lastFill = result.cells;
+        m_lastFillWords.clear();
+        for (const authoring::Slot& slot : authoring::slotsOf(result.cells)) {
+            const bool wrote = std::any_of(slot.cells.begin(), slot.cells.end(), [&](grid::CellIndex cell) {
+                return m_lastFillCells.contains(cell);
+            });
+            if (wrote)
+                m_lastFillWords.push_back(authoring::patternOf(result.cells, slot));
+        }
+        showEnabled();
         message = texts::deskFilled(written);
         refocusGrid();
     } else if (result.blocking) {

@@ -10,13 +10,19 @@
 #include <QTimer>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class FillJob;
 class GridView;
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QListView;
 class QListWidget;
 class QListWidgetItem;
+class QModelIndex;
+class SuggestionModel;
 class QProgressBar;
 class QPushButton;
 namespace authoring { struct FillProgress; struct FillResult; }
@@ -60,7 +66,7 @@ private:
     void showFeasibleLetters(const authoring::Draft& draft);
     void showEnabled();
 
-    void writeSuggestion(QListWidgetItem* item);
+    void writeSuggestion(const QModelIndex& index);
     void setRareForms(bool allowed);
     void chooseExtraList();
     void useExtraList(const QString& path);
@@ -68,6 +74,9 @@ private:
     void rebuildWords();
 
     void startFill();
+    // Fills the cells of the last fill again, with at most half of its words.
+    void startOtherFill();
+    void runFill(const authoring::Draft& draft, std::vector<std::string> differentFrom);
     void cancelFill();
     void showFillProgress(const authoring::FillProgress& progress);
     void fillFinished(const authoring::FillResult& result);
@@ -97,16 +106,24 @@ private:
     bool m_creating = false;  // the creation grid was shown at the last change of the desk
     FillJob* m_job = nullptr;
     bool m_draftChangedDuringFill = false;
+    authoring::Draft m_fillStart;  // the grid as the running fill found it
     unsigned m_fills = 0;  // each fill of the run starts from another seed
+    // The last fill: the cells it wrote and their letters, and its words.
+    QList<grid::CellIndex> m_lastFillCells;
+    authoring::Draft m_lastFill;
+    std::vector<std::string> m_lastFillWords;
     QTimer m_refresh;
 
     QLabel* m_listState = nullptr;
     QLabel* m_suggestionsTitle = nullptr;
     QLabel* m_wordCount = nullptr;
-    QListWidget* m_suggestions = nullptr;
+    QListView* m_suggestions = nullptr;
+    SuggestionModel* m_suggestionModel = nullptr;
     QLabel* m_feasible = nullptr;
     QPushButton* m_fill = nullptr;
     QPushButton* m_cancel = nullptr;
+    QComboBox* m_demand = nullptr;
+    QPushButton* m_otherFill = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_message = nullptr;
     QCheckBox* m_rareForms = nullptr;

@@ -23,6 +23,26 @@ WordList listOf(const QStringList& words)
     return WordList::fromWords(all);
 }
 
+// Words of three letters, each with its score.
+WordList scoredList(const std::vector<std::pair<std::string, int>>& words)
+{
+    std::vector<Word> all;
+    for (const auto& [letters, score] : words)
+        all.push_back({letters, rankOfScore(score), score});
+    return WordList::fromWords(all);
+}
+
+// Three cells across from A1 and three down from it: the corner is their only crossing.
+const QStringList kCorner = {u"..."_s, u".##"_s, u".##"_s};
+
+QStringList cornerWords(const Draft& cells)
+{
+    QStringList words;
+    for (const Slot& slot : slotsOf(cells))
+        words.append(QString::fromStdString(patternOf(cells, slot)));
+    return words;
+}
+
 }  // namespace
 
 class TestFiller : public QObject
@@ -165,6 +185,11 @@ private slots:
 
     // A shipped grid's black cells, filled from the real list: words every solver knows, each
     // once, and the same grid for the same seed.
+    // « Mots courants » keeps little-known words out while a fill of common ones exists.
+    void demandingFill();
+    // « Autre remplissage »: the fill that follows shares at most half of its words.
+    void otherFill();
+
     void realPattern()
     {
         const QString path = fixtures::realListPath();
@@ -192,6 +217,66 @@ private slots:
         QCOMPARE(fillDraft(load.list, blacks, options).cells, result.cells);
     }
 };
+
+void TestFiller::demandingFill()
+{
+    // Forty little-known words starting with Q leave the corner far more choice than the two
+    // common X words: left to choice alone, the fill takes Q words.
+    std::vector<std::pair<std::string, int>> words = {{"XAA", 90}, {"XBB", 90}};
+    for (char a = 'A'; a <= 'Z'; ++a) {
+        for (char b : {'A', 'E'})
+            words.push_back({std::string{'Q', a, b}, 25});
+    }
+    const WordList list = scoredList(words);
+    int lowWithoutDemand = 0;
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        FillOptions options;
+        options.seed = seed;
+        options.maxRank = kOtherForm;
+        options.minScore = kDemandScores[0];
+        const FillResult demanding = fillDraft(list, fixtures::draftOf(kCorner), options);
+        QCOMPARE(demanding.outcome, FillOutcome::Filled);
+        for (const QString& word : cornerWords(demanding.cells))
+            QVERIFY2(list.score(word) >= 50, qPrintable(word));
+        options.minScore = kDemandScores[2];
+        const FillResult any = fillDraft(list, fixtures::draftOf(kCorner), options);
+        QCOMPARE(any.outcome, FillOutcome::Filled);
+        for (const QString& word : cornerWords(any.cells))
+            lowWithoutDemand += list.score(word) < 50 ? 1 : 0;
+    }
+    QVERIFY(lowWithoutDemand > 0);
+
+    // Where only a little-known word fits, the demanding fill still fills.
+    FillOptions options;
+    options.maxRank = kOtherForm;
+    options.minScore = kDemandScores[0];
+    const FillResult forced = fillDraft(list, fixtures::draftOf({u"Q.."_s, u".##"_s, u".##"_s}), options);
+    QCOMPARE(forced.outcome, FillOutcome::Filled);
+}
+
+void TestFiller::otherFill()
+{
+    std::vector<std::pair<std::string, int>> words;
+    for (char a : {'A', 'B', 'C'}) {
+        for (char b = 'A'; b <= 'J'; ++b)
+            words.push_back({std::string{a, b, 'Z'}, 80});
+    }
+    const WordList list = scoredList(words);
+    FillOptions options;
+    options.seed = 3;
+    const FillResult first = fillDraft(list, fixtures::draftOf(kCorner), options);
+    QCOMPARE(first.outcome, FillOutcome::Filled);
+    const QStringList before = cornerWords(first.cells);
+    // The same seed again, told which words to move away from: at most one of the two stays.
+    for (const QString& word : before)
+        options.differentFrom.push_back(word.toStdString());
+    const FillResult second = fillDraft(list, fixtures::draftOf(kCorner), options);
+    QCOMPARE(second.outcome, FillOutcome::Filled);
+    int shared = 0;
+    for (const QString& word : cornerWords(second.cells))
+        shared += before.contains(word) ? 1 : 0;
+    QVERIFY2(shared <= 1, qPrintable(cornerWords(second.cells).join(u' ')));
+}
 
 QTEST_GUILESS_MAIN(TestFiller)
 #include "test_filler.moc"

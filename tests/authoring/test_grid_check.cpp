@@ -2,6 +2,7 @@
 // cell it points at.
 #include "fixtures.h"
 
+#include "authoring/french_words.h"
 #include "authoring/grid_check.h"
 #include "grid/puzzle.h"
 
@@ -53,6 +54,29 @@ class TestGridCheck : public QObject
     Q_OBJECT
 
 private slots:
+    // A plural or a feminine is of its word's family; two words that only look alike are not.
+    void families_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("family");
+        QTest::newRow("plural") << u"LIGNE"_s << u"LIGNES"_s << true;
+        QTest::newRow("feminine, doubled consonant") << u"BON"_s << u"BONNE"_s << true;
+        QTest::newRow("feminine plural against plural") << u"BONS"_s << u"BONNES"_s << true;
+        QTest::newRow("feminine in -LLE") << u"REEL"_s << u"REELLE"_s << true;
+        QTest::newRow("a name and an animal") << u"RENE"_s << u"RENNE"_s << false;
+        QTest::newRow("a longer word") << u"CARTE"_s << u"CARTERA"_s << false;
+    }
+
+    void families()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, family);
+        QCOMPARE(words::sameFamily(first, second), family);
+        QCOMPARE(words::sameFamily(second, first), family);
+    }
+
     void findings_data()
     {
         QTest::addColumn<QStringList>("rows");

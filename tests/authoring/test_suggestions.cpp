@@ -83,6 +83,56 @@ private slots:
         QCOMPARE(authoring::feasibleLetters(list, fixtures::draftOf(withLoneCell), cell), letters);
     }
 
+    void byScore()
+    {
+        const WordList list = WordList::fromWords({{"CADE", kOtherForm, 40}, {"PAGE", kOtherForm, 67},
+                                                   {"HASE", kOtherForm, 30}, {"RAGE", kOtherForm, 64},
+                                                   {"FAME", kOtherForm, 25}, {"GAGE", kOtherForm, 64}});
+        const Suggestions found = suggestionsFor(list, ".A.E");
+        QCOMPARE(found.words, (QStringList{u"PAGE"_s, u"GAGE"_s, u"RAGE"_s, u"CADE"_s, u"HASE"_s, u"FAME"_s}));
+        QCOMPARE(found.scores, (std::vector<std::uint8_t>{67, 64, 64, 40, 30, 25}));
+        QCOMPARE(found.word(2), u"RAGE"_s);
+        QCOMPARE(list.score(u"HASE"_s), 30);
+        QCOMPARE(list.score(u"BASE"_s), 0);
+    }
+
+    // A word is listed, and its letters possible, only when the slots crossing it keep a word.
+    void crossings_data()
+    {
+        QTest::addColumn<QStringList>("words");  // empty for the test list
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("across");  // the first row's suggestions
+        QTest::addColumn<QString>("letters");     // at A1
+        // C1 is also the first letter of FIL, MIL, NIL or VIL down: CAGE, CASE, CADE go.
+        QTest::newRow("un croisement") << QStringList{} << QStringList{u"CA.E"_s, u"##I#"_s, u"##L#"_s}
+                                       << QStringList{u"CAFE"_s, u"CAVE"_s} << u"C"_s;
+        // A1 is in no other word, but XBD and CZZ have a letter the column from C1 cannot take.
+        QTest::newRow("la lettre suit la même règle")
+            << QStringList{u"ABC"_s, u"XBD"_s, u"CZZ"_s} << QStringList{u"..."_s, u"##."_s, u"##."_s}
+            << QStringList{u"ABC"_s} << u"A"_s;
+        QTest::newRow("aucun croisement possible")
+            << QStringList{} << QStringList{u"CA.E"_s, u"##Q#"_s, u"##L#"_s} << QStringList{} << u""_s;
+    }
+
+    void crossings()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, across);
+        QFETCH(QString, letters);
+        std::vector<Word> list;
+        for (const QString& word : words)
+            list.push_back({word.toStdString(), kHeadword});
+        const WordList wordList = words.isEmpty() ? fixtures::fixtureList() : WordList::fromWords(list);
+        const Draft draft = fixtures::draftOf(rows);
+        const std::optional<Slot> slot = slotThrough(draft, 0, Direction::Horizontal);
+        QVERIFY(slot);
+        const Suggestions found = suggestionsFor(wordList, draft, *slot);
+        QCOMPARE(found.words, across);
+        QCOMPARE(found.count, int(across.size()));
+        QCOMPARE(authoring::feasibleLetters(wordList, draft, 0), letters);
+    }
+
     // Real queries on the whole list: the letters the list offers are those its words have.
     void realList()
     {
@@ -97,6 +147,18 @@ private slots:
         // Q only before U in French: the cell after a Q takes a U and nothing else.
         const Draft draft = fixtures::draftOf({u"Q....."_s});
         QCOMPARE(authoring::feasibleLetters(load.list, draft, 1), QStringLiteral("U"));
+        // QX in A1 and B1: A2 takes a U only, so the row from A2 lists no word without one.
+        const Draft qx = fixtures::draftOf({u"QX#"_s, u"..#"_s, u"..#"_s});
+        const Suggestions row2 = suggestionsFor(load.list, qx, *slotThrough(qx, 14, Direction::Horizontal));
+        for (const QString& word : row2.words)
+            QVERIFY2(word.startsWith(u'U'), qPrintable(word));
+        QVERIFY(row2.count < 5);
+        // An open row lists every word of its length, far past the first hundred.
+        const Draft open = fixtures::draftOf({u"....."_s});
+        const Suggestions all = suggestionsFor(load.list, open, *slotThrough(open, 0, Direction::Horizontal), 10);
+        QVERIFY(all.count > 1000);
+        QCOMPARE(int(all.scores.size()), all.count);
+        QCOMPARE(all.words.size(), 10);
     }
 };
 

@@ -113,7 +113,7 @@ private slots:
                                        << QStringLiteral("La liste de mots n'a pas le format attendu : %1");
         QTest::newRow("octet du corps changé") << Damage::BodyByte << damaged;
         QTest::newRow("lettre hors de A à Z") << Damage::LetterOutside << damaged;
-        QTest::newRow("rangs dans le désordre") << Damage::RanksOutOfOrder << damaged;
+        QTest::newRow("scores dans le désordre") << Damage::RanksOutOfOrder << damaged;
         QTest::newRow("lettres par position autres que les mots") << Damage::ColumnsDiffer << damaged;
         QTest::newRow("mots hors de l'ordre alphabétique") << Damage::OutOfSpelling << damaged;
         QTest::newRow("mot en double") << Damage::Twice << damaged;
@@ -129,7 +129,7 @@ private slots:
         if (damage == Damage::LetterOutside)
             QCOMPARE(writeWordListFile(path, oneLexicon(3, "BOA" "A@R", {2, 2})), QString());
         else if (damage == Damage::RanksOutOfOrder)
-            QCOMPARE(writeWordListFile(path, oneLexicon(3, "AIRBOA", {3, 2})), QString());
+            QCOMPARE(writeWordListFile(path, oneLexicon(3, "AIRBOA", {20, 30})), QString());
         else if (damage == Damage::ColumnsDiffer)
             QCOMPARE(writeWordListFile(path, oneLexicon(2, "LA" "NU", {2, 2})), QString());
         else if (damage == Damage::OutOfSpelling)
@@ -145,7 +145,7 @@ private slots:
         case Damage::LastByteGone: bytes.chop(1); break;
         case Damage::ExtraByte: bytes.append('A'); break;
         case Damage::Magic: bytes[0] = 'X'; break;
-        case Damage::Version: bytes[8] = 2; break;
+        case Damage::Version: bytes[8] = 9; break;
         case Damage::BodyByte: bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 1); break;
         case Damage::ColumnsDiffer:
             // Rows LA NU, then columns L N, A U: the second letter of LA becomes E in the index
@@ -264,6 +264,37 @@ private slots:
         QCOMPARE(list.size(), fixtures::fixtureList().size());
     }
 
+    // The scores from small sources: frequency first, then the dictionaries; a form below its
+    // entry; vulgar and English words with the rare forms, out of suggestions by default.
+    void scoredVocabulary()
+    {
+        QTemporaryDir dir;
+        const auto file = [&dir](const char* name, const QByteArray& lines) {
+            writeAll(dir.filePath(QString::fromLatin1(name)), lines);
+            return dir.filePath(QString::fromLatin1(name));
+        };
+        VocabularySources sources;
+        sources.wordListPath = file("mots", "maison\nmaisons\nsalol\nchier\ncon\ncake\ncanne\ncafe\ncap\n");
+        sources.headwordsPath = file("dic", "3\nmaison/S\nsalol/S\nchier\ncon\ncake\ncanne/S\ncap\n");
+        sources.frequenciesPath = file("freq", "# notice\nmaison 300 0\ncon 20 0\ncafe 0 900\n");
+        sources.vulgarPath = file("vulg", "# vulgaires\nchier\ncon\n");
+        sources.englishPath = file("angl", "cake\n");
+        sources.thesaurusPath = file("thes", "UTF-8\ncanne|1\n(nom)|bâton\n");
+        const Vocabulary vocabulary = loadVocabulary(sources);
+        QCOMPARE(vocabulary.error, QString());
+        WordList list = WordList::fromWords(vocabulary.words);
+        QVERIFY(list.score(u"MAISON"_s) > list.score(u"MAISONS"_s));
+        QVERIFY(list.score(u"MAISONS"_s) > list.score(u"CANNE"_s));
+        QVERIFY(list.score(u"CANNE"_s) > list.score(u"SALOL"_s));
+        QVERIFY(list.score(u"CAFE"_s) >= 50);
+        for (const char* unwanted : {"CHIER", "CON", "CAKE"})
+            QVERIFY2(list.rankOf(QString::fromLatin1(unwanted)) == std::optional<int>(kRareConjugation), unwanted);
+        QCOMPARE(suggestionsFor(list, "C.N").words, QStringList());
+        QCOMPARE(suggestionsFor(list, "CA..").words, (QStringList{u"CAFE"_s}));
+        list.setAllowRareForms(true);
+        QCOMPARE(suggestionsFor(list, "C.N").words, QStringList{u"CON"_s});
+    }
+
     void listMadeAtBuildTime()
     {
         const QString path = fixtures::realListPath();
@@ -280,12 +311,20 @@ private slots:
         }
         twoLetters.sort();
         QCOMPARE(twoLetters, words::twoLetterWords());
-        // Entries before their forms, rare conjugations last.
-        QCOMPARE(load.list.rankOf(QStringLiteral("MAISON")), std::optional<int>(kHeadword));
-        QCOMPARE(load.list.rankOf(QStringLiteral("MAISONS")), std::optional<int>(kHeadwordInflected));
+        // Everyday words score high, an entry above its forms, rare conjugations last.
+        QVERIFY(load.list.score(u"MAISONS"_s) >= 50);
+        QVERIFY(load.list.score(u"MAISON"_s) > load.list.score(u"MAISONS"_s));
         for (const char* rare : {"MANGEAMES", "MANGEASSIONS", "MANGEA", "MANGIONS", "FINIRENT"})
             QVERIFY2(load.list.rankOf(QString::fromLatin1(rare)) == std::optional<int>(kRareConjugation), rare);
         QVERIFY(load.list.rankOf(QStringLiteral("MANGE")).value_or(kRareConjugation) < kRareConjugation);
+        // Frequent words above words only a dictionary knows; vulgar and English words with
+        // the rare forms; the short words of grids in, fairly scored.
+        QVERIFY(load.list.score(u"FEMME"_s) > load.list.score(u"SALOL"_s));
+        QVERIFY(load.list.score(u"ENFANT"_s) > load.list.score(u"EBURNE"_s));
+        for (const char* unwanted : {"CON", "CHIER", "CHIEE", "HIT", "CAKE", "DATA"})
+            QVERIFY2(load.list.rankOf(QString::fromLatin1(unwanted)) == std::optional<int>(kRareConjugation), unwanted);
+        for (const char* staple : {"AN", "UT", "OH", "AH", "EH", "MER", "NEZ"})
+            QVERIFY2(load.list.score(QString::fromLatin1(staple)) >= 50, staple);
     }
 };
 

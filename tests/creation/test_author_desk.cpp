@@ -12,7 +12,11 @@
 #include "window/author_desk.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QProgressBar>
 #include <QSet>
 
@@ -57,13 +61,14 @@ struct Desk
     explicit Desk(MainWindow& w)
         : desk(w.findChild<AuthorDesk*>(QStringLiteral("BureauAuteur"))),
           listState(find<QLabel>(w, "EtatListe")), title(find<QLabel>(w, "TitreSuggestions")),
-          count(find<QLabel>(w, "NombreMots")), suggestions(find<QListWidget>(w, "Suggestions")),
+          count(find<QLabel>(w, "NombreMots")), suggestions(find<QListView>(w, "Suggestions")),
           letters(find<QLabel>(w, "LettresPossibles")), fill(find<QPushButton>(w, "Remplir")),
           cancel(find<QPushButton>(w, "AnnulerRemplir")), progress(find<QProgressBar>(w, "ProgressionRemplir")),
           message(find<QLabel>(w, "MessageRemplir")), rare(find<QCheckBox>(w, "FormesRares")),
           extra(find<QPushButton>(w, "ListeEnPlus")), remove(find<QPushButton>(w, "RetirerListe")),
           extraName(find<QLabel>(w, "NomListeEnPlus")), check(find<QPushButton>(w, "VerifierGrille")),
-          findings(find<QListWidget>(w, "Constats"))
+          findings(find<QListWidget>(w, "Constats")), demand(find<QComboBox>(w, "Exigence")),
+          otherFill(find<QPushButton>(w, "AutreRemplissage"))
     {
     }
 
@@ -71,7 +76,7 @@ struct Desk
     QLabel* listState;
     QLabel* title;
     QLabel* count;
-    QListWidget* suggestions;
+    QListView* suggestions;
     QLabel* letters;
     QPushButton* fill;
     QPushButton* cancel;
@@ -83,6 +88,8 @@ struct Desk
     QLabel* extraName;
     QPushButton* check;
     QListWidget* findings;
+    QComboBox* demand;
+    QPushButton* otherFill;
 
 private:
     template <typename T>
@@ -107,11 +114,11 @@ QStringList wordsOf(const char* spaced)
     return QString::fromLatin1(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-QStringList itemTexts(const QListWidget* list)
+QStringList itemTexts(const QListView* list)
 {
     QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts.append(list->item(row)->text());
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts.append(list->model()->index(row, 0).data().toString());
     return texts;
 }
 
@@ -235,6 +242,7 @@ private slots:
     void feasibleLetters();
     void extraList();
     void fill();
+    void everyWordReachable();
     void cancelFill();
     void blockingSlot_data();
     void blockingSlot();
@@ -251,22 +259,25 @@ void TestAuthorDesk::suggestions_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QStringList>("words");  // in the list's order: the common ones first
 
-    const QStringList fiveLetters = wordsOf("CABLE CADRE DOSER LIGNE PORTE CANNE CASER");
-    QTest::newRow("row, empty") << "click 0" << "Ligne 1, de A à E" << "7 mots" << fiveLetters;
+    // Only the words whose letters each start a word down: DOSER, LIGNE, PORTE, AMOUR and
+    // PENSE have one that none starts.
+    const QStringList fiveLetters = wordsOf("CABLE CADRE CANNE CASER");
+    QTest::newRow("row, empty") << "click 0" << "Ligne 1, de A à E" << "4 mots" << fiveLetters;
     QTest::newRow("letters typed narrow it") << "click 0; type ca" << "Ligne 1, de A à E" << "4 mots"
                                              << wordsOf("CABLE CADRE CANNE CASER");
-    QTest::newRow("another row") << "click 28; type po" << "Ligne 3, de A à E" << "1 mot" << wordsOf("PORTE");
+    QTest::newRow("another row") << "click 28; type p" << "Ligne 3, de A à E" << "1 mot" << wordsOf("PENSE");
+    QTest::newRow("a crossing rules a word out") << "click 28; type po" << "Ligne 3, de A à E" << "aucun mot"
+                                                 << QStringList();
     QTest::newRow("no word fits") << "click 0; type cz" << "Ligne 1, de A à E" << "aucun mot" << QStringList();
     QTest::newRow("rare forms left out") << "click 0; type car" << "Ligne 1, de A à E" << "aucun mot" << QStringList();
     QTest::newRow("rare forms allowed") << "rare; click 0; type car" << "Ligne 1, de A à E" << "1 mot"
                                         << wordsOf("CARRE");
-    QTest::newRow("vertical mode: the column") << "mode; click 2" << "Colonne C, de 1 à 3" << "7 mots"
-                                               << wordsOf("BOA CAP DOS RUE SEC COL NEZ");
-    QTest::newRow("vertical letters") << "mode; click 0; type c" << "Colonne A, de 1 à 3" << "2 mots"
-                                      << wordsOf("CAP COL");
-    QTest::newRow("empty mode: the row") << "mode; mode; click 0" << "Ligne 1, de A à E" << "7 mots" << fiveLetters;
-    QTest::newRow("mode changed after") << "click 0; mode" << "Colonne A, de 1 à 3" << "7 mots"
-                                        << wordsOf("BOA CAP DOS RUE SEC COL NEZ");
+    QTest::newRow("vertical mode: the column") << "mode; click 2" << "Colonne C, de 1 à 3" << "2 mots"
+                                               << wordsOf("BON DOS");
+    QTest::newRow("vertical letters") << "mode; click 0; type c" << "Colonne A, de 1 à 3" << "1 mot"
+                                      << wordsOf("CAP");
+    QTest::newRow("empty mode: the row") << "mode; mode; click 0" << "Ligne 1, de A à E" << "4 mots" << fiveLetters;
+    QTest::newRow("mode changed after") << "click 0; mode" << "Colonne A, de 1 à 3" << "1 mot" << wordsOf("CAP");
     QTest::newRow("black cell: no word") << "click 4; type e" << "Suggestions" << "pas de mot ici" << QStringList();
 }
 
@@ -307,13 +318,14 @@ void TestAuthorDesk::writeSuggestion()
     MainWindow& window = program.start();
     startCreating(window);
     blackenAllBut(window, kPlayground);
-    runSteps(window, QStringLiteral("click 14; type ca"));
+    runSteps(window, QStringLiteral("click 0; type c"));
     const Desk d(window);
     QCOMPARE(d.count->text(), QStringLiteral("4 mots"));
 
-    const QList<QListWidgetItem*> found = d.suggestions->findItems(QStringLiteral("CANNE"), Qt::MatchExactly);
+    const QModelIndexList found = d.suggestions->model()->match(d.suggestions->model()->index(0, 0), Qt::DisplayRole,
+                                                                QStringLiteral("CANNE"), -1, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    const QPoint at = d.suggestions->visualItemRect(found.first()).center();
+    const QPoint at = d.suggestions->visualRect(found.first()).center();
     QTest::mouseClick(d.suggestions->viewport(), Qt::LeftButton, {}, at);
     if (enter)
         QTest::keyClick(d.suggestions, Qt::Key_Return);
@@ -321,16 +333,16 @@ void TestAuthorDesk::writeSuggestion()
         QTest::mouseDClick(d.suggestions->viewport(), Qt::LeftButton, {}, at);
     settle();
 
-    const QList<int> row2 = block(1, 0, 1, 5);
-    QCOMPARE(rowText(window, row2), QStringLiteral("CANNE"));
+    const QList<int> row1 = block(0, 0, 1, 5);
+    QCOMPARE(rowText(window, row1), QStringLiteral("CANNE"));
     QString drafted;
-    for (int cell : row2)
+    for (int cell : row1)
         drafted += window.game().authoring().text(cell);
     QCOMPARE(drafted, QStringLiteral("CANNE"));
-    QCOMPARE(rowText(window, block(0, 0, 1, 5)), QString());  // the rows around stay as they were
+    QCOMPARE(rowText(window, block(1, 0, 1, 5)), QString());  // the rows around stay as they were
     QCOMPARE(d.count->text(), QStringLiteral("1 mot"));
     // The author types on in the grid, from the cell he was in.
-    QCOMPARE(QApplication::focusWidget(), testing::casCell(window, 16));
+    QCOMPARE(QApplication::focusWidget(), testing::casCell(window, 1));
 }
 
 void TestAuthorDesk::feasibleLetters_data()
@@ -339,10 +351,11 @@ void TestAuthorDesk::feasibleLetters_data()
     QTest::addColumn<QString>("letters");
 
     // C1 is the third letter of a five-letter row word and the first of a three-letter column word.
-    QTest::newRow("both slots open") << "click 2" << "Lettres possibles en C1 : BDNRS";
-    QTest::newRow("a letter across") << "click 0; type p; click 2" << "Lettres possibles en C1 : R";
-    QTest::newRow("a letter down") << "click 16; type o; click 2" << "Lettres possibles en C1 : BD";
-    QTest::newRow("its own letter counts") << "click 2; type d; click 2" << "Lettres possibles en C1 : BDNRS";
+    // Across, CABLE, CADRE, CANNE and CASER are listed; down, BON and DOS.
+    QTest::newRow("both slots open") << "click 2" << "Lettres possibles en C1 : BD";
+    QTest::newRow("a letter across") << "click 3; type l; click 2" << "Lettres possibles en C1 : B";
+    QTest::newRow("a letter down") << "click 30; type s; click 2" << "Lettres possibles en C1 : D";
+    QTest::newRow("its own letter counts") << "click 2; type d; click 2" << "Lettres possibles en C1 : BD";
     QTest::newRow("none fits") << "click 0; type x; click 2"
                                << "Aucune lettre ne convient en C1 : un mot qui la traverse est impossible.";
     QTest::newRow("black cell") << "click 4; type e" << "F1 est une case noire.";
@@ -370,7 +383,7 @@ void TestAuthorDesk::extraList()
     Program program({kGrid});
     writeSmallList(program);
     const QString extra = program.path(QStringLiteral("mes mots.txt"));
-    QVERIFY(testing::writeBytes(extra, QStringLiteral("Zeste\nzébus\nchou-fleur\n").toUtf8()));
+    QVERIFY(testing::writeBytes(extra, QStringLiteral("Canal\ncabas\nchou-fleur\n").toUtf8()));
     MainWindow& window = program.start();
     startCreating(window);
     blackenAllBut(window, kPlayground);
@@ -388,14 +401,14 @@ void TestAuthorDesk::extraList()
     QVERIFY(d.extraName->isVisible());
     QCOMPARE(d.extraName->text(), QStringLiteral("En plus : « mes mots.txt »"));
 
-    runSteps(window, QStringLiteral("click 0; type z"));
-    QCOMPARE(d.count->text(), QStringLiteral("2 mots"));
-    QCOMPARE(itemTexts(d.suggestions), (wordsOf("ZEBUS ZESTE")));
+    runSteps(window, QStringLiteral("click 0; type c"));
+    QCOMPARE(d.count->text(), QStringLiteral("6 mots"));
+    QCOMPARE(itemTexts(d.suggestions), (wordsOf("CABAS CANAL CABLE CADRE CANNE CASER")));
 
     QVERIFY(d.remove->isEnabled());
     QTest::mouseClick(d.remove, Qt::LeftButton);
     settle();
-    QCOMPARE(d.count->text(), QStringLiteral("aucun mot"));
+    QCOMPARE(d.count->text(), QStringLiteral("4 mots"));
     QVERIFY(!d.extraName->isVisible());
     QVERIFY(!d.remove->isEnabled());
 }
@@ -431,6 +444,9 @@ void TestAuthorDesk::fill()
     const authoring::Draft before = window.game().authoring().texts();
 
     const Desk d(window);
+    QCOMPARE(d.demand->currentText(), QStringLiteral("Mots courants"));
+    QCOMPARE(d.demand->count(), 3);
+    QVERIFY(!d.otherFill->isEnabled());
     QTest::mouseClick(d.fill, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!d.desk->isFilling(), 30000);
     settle();
@@ -462,6 +478,52 @@ void TestAuthorDesk::fill()
     }
     QVERIFY(testing::ui(window).cadre1->isEnabled());
     QVERIFY(d.fill->isEnabled());
+
+    // « Autre remplissage »: the same cells again, the author's letters kept, with at most
+    // half of the words.
+    QVERIFY(d.otherFill->isEnabled());
+    QTest::mouseClick(d.otherFill, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!d.desk->isFilling(), 30000);
+    settle();
+    const authoring::Draft again = window.game().authoring().texts();
+    for (int k = 0; k < fixedCells.size(); ++k)
+        QCOMPARE(again.at(fixedCells.at(k)), QString(fixedLetters.at(k)));
+    int shared = 0;
+    for (const authoring::Slot& slot : authoring::slotsOf(again)) {
+        const QString word = QString::fromStdString(authoring::patternOf(again, slot));
+        QVERIFY2(words.list.contains(word), qPrintable(word));
+        shared += used.contains(word) ? 1 : 0;
+    }
+    QVERIFY2(shared * 2 <= int(slotList.size()), qPrintable(QString::number(shared) + d.message->text()));
+}
+
+void TestAuthorDesk::everyWordReachable()
+{
+    if (realListPath().isEmpty())
+        QSKIP("The French word list was not built (wfrench and hunspell-fr missing)");
+    Program program({kGrid});
+    QVERIFY(QFile::copy(realListPath(), listIn(program)));
+    MainWindow& window = program.start();
+    startCreating(window);
+    blackenAllBut(window, block(0, 0, 1, 5));
+    runSteps(window, QStringLiteral("click 0"));
+    settle();
+    const Desk d(window);
+    // Thousands of five-letter words: the view takes them in turns, down to the last.
+    const int count = QLocale(QLocale::French).toInt(d.count->text().section(QLatin1Char(' '), 0, -2));
+    QVERIFY2(count > 1000, qPrintable(d.count->text()));
+    QAbstractItemModel* model = d.suggestions->model();
+    QVERIFY(model->rowCount() < count);
+    d.suggestions->scrollToBottom();
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    QCOMPARE(model->rowCount(), count);
+    const QModelIndex last = model->index(count - 1, 0);
+    QCOMPARE(last.data().toString().size(), 5);
+    // Best known first; the score shown on demand.
+    const int first = model->index(0, 0).data(Qt::UserRole).toInt();
+    QVERIFY(first >= last.data(Qt::UserRole).toInt());
+    QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole).toString(), texts::deskWordScore(first));
 }
 
 void TestAuthorDesk::cancelFill()
@@ -661,7 +723,7 @@ void TestAuthorDesk::listReadOnceWhenFirstNeeded()
     QVERIFY(desk->isVisible());
     blackenAllBut(window, kPlayground);
     runSteps(window, QStringLiteral("click 0"));
-    QCOMPARE(Desk(window).count->text(), QStringLiteral("7 mots"));
+    QCOMPARE(Desk(window).count->text(), QStringLiteral("4 mots"));
 }
 
 QTEST_MAIN(TestAuthorDesk)

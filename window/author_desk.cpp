@@ -471,8 +471,8 @@ void AuthorDesk::fillFinished(const authoring::FillResult& result)
         refocusGrid();
     } else if (result.outcome == authoring::FillOutcome::Filled) {
         int written = 0;
-        {
-            session::CellBoard::Batch batch(authoring);
+        // The whole fill is one step of the author's history.
+        authoring.recordStep([&] {
             for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
                 if (authoring::cellCode(before, i) == authoring::kOpenCell
                     && authoring::cellCode(result.cells, i) != authoring::kOpenCell) {
@@ -480,7 +480,7 @@ void AuthorDesk::fillFinished(const authoring::FillResult& result)
                     ++written;
                 }
             }
-        }
+        });
         message = texts::deskFilled(written);
         refocusGrid();
     } else if (result.blocking) {

@@ -36,4 +36,12 @@ inline QString statisticsTwoLetters(int count) { return QStringLiteral("Mots de 
 inline QString statisticsUnknown(const QString& list) { return QStringLiteral("Inconnus de la liste\u00A0: %1").arg(list); }
 inline QString statisticsNoneUnknown() { return QStringLiteral("Inconnus de la liste\u00A0: aucun"); }
 
+inline QString deskBannedTitle() { return QStringLiteral("Mots refusés"); }
+inline QString deskRefuseWord() { return QStringLiteral("Refuser ce mot"); }
+inline QString tipRefuseWord()
+{
+    return QStringLiteral("Ne plus jamais proposer le mot choisi dans les suggestions, ou celui de la grille");
+}
+inline QString deskAcceptWord() { return QStringLiteral("Ne plus refuser"); }
+
 }  // namespace texts

@@ -14,6 +14,7 @@
 #include "window/grid_view.h"
 #include "window/layout.h"
 #include "window/messages.h"
+#include "window/workbench_panel.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -194,6 +195,14 @@ void AuthorDesk::buildControls()
     // narrow it under them.
     m_findings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+    m_workbench = new WorkbenchPanel(m_game, m_words, [this] { return chosenWord(); }, this);
+    m_suggestions->addAction(m_workbench->refuseAction());
+    m_suggestions->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_workbench, &WorkbenchPanel::bannedChanged, this, [this] {
+        rebuildWords();
+        refreshSoon();
+    });
+
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_listState);
     auto* title = new QHBoxLayout;
@@ -214,6 +223,7 @@ void AuthorDesk::buildControls()
     extra->addWidget(m_removeExtra);
     column->addLayout(extra);
     column->addWidget(m_extraName);
+    column->addWidget(m_workbench);
     column->addWidget(m_check);
     column->addWidget(m_findings, 1);
 }
@@ -224,6 +234,7 @@ void AuthorDesk::loadWordList(const QString& programDirectory)
     m_listError = load.error;
     m_read = std::move(load.list);
     m_words = m_read;
+    m_words.removeWords(m_workbench->banned());
     if (!hasWordList())
         m_listState->setText(breakable(m_listError) + QLatin1Char('\n') + texts::deskAidsOff());
 }
@@ -290,6 +301,7 @@ void AuthorDesk::refresh()
     const authoring::Draft draft = m_game.authoring().texts();
     showSuggestions(draft);
     showFeasibleLetters(draft);
+    m_workbench->showSoon();
 }
 
 void AuthorDesk::showSuggestions(const authoring::Draft& draft)
@@ -390,6 +402,7 @@ void AuthorDesk::chooseExtraList()
     }
     m_extraListPath = path;
     m_words = std::move(merged);
+    m_words.removeWords(m_workbench->banned());
     m_words.setAllowRareForms(m_rareForms->isChecked());
     m_extraName->setText(texts::deskExtraListShown(QFileInfo(path).fileName()));
     showEnabled();
@@ -408,7 +421,20 @@ void AuthorDesk::removeExtraList()
 void AuthorDesk::rebuildWords()
 {
     m_words = m_read;
+    if (!m_extraListPath.isEmpty())
+        m_words.mergeExtraList(m_extraListPath);
+    m_words.removeWords(m_workbench->banned());
     m_words.setAllowRareForms(m_rareForms->isChecked());
+}
+
+QString AuthorDesk::chosenWord() const
+{
+    if (const QListWidgetItem* item = m_suggestions->currentItem(); item && item->isSelected())
+        return item->text();
+    if (!m_slot)
+        return QString();
+    const std::string pattern = authoring::patternOf(m_game.authoring().texts(), *m_slot);
+    return pattern.find(authoring::kOpenCell) == std::string::npos ? QString::fromStdString(pattern) : QString();
 }
 
 void AuthorDesk::startFill()

@@ -18,6 +18,7 @@ class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
+class WorkbenchPanel;
 namespace authoring { struct FillProgress; struct FillResult; }
 namespace session { class Game; }
 
@@ -61,6 +62,8 @@ private:
     void chooseExtraList();
     void removeExtraList();
     void rebuildWords();
+    // The word "Refuser ce mot" refuses: the suggestion chosen, or the current slot's word.
+    QString chosenWord() const;
 
     void startFill();
     void cancelFill();
@@ -108,4 +111,5 @@ private:
     QLabel* m_extraName = nullptr;
     QPushButton* m_check = nullptr;
     QListWidget* m_findings = nullptr;
+    WorkbenchPanel* m_workbench = nullptr;
 };

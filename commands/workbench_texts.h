@@ -14,30 +14,35 @@ inline QString tipResumeDraft()
     return QStringLiteral("Reprendre la grille que vous créiez, telle que vous l'avez laissée");
 }
 
-inline QString deskSymmetry() { return QStringLiteral("Symétrie des cases noires\u00A0:"); }
+inline QString deskSymmetry() { return QStringLiteral("Symétrie\u00A0:"); }
+inline QString tipSymmetry()
+{
+    return QStringLiteral("Chaque case noire posée ou retirée l'est aussi à sa place symétrique");
+}
 inline QString symmetryNone() { return QStringLiteral("aucune"); }
 inline QString symmetryCentral() { return QStringLiteral("centrale"); }
 inline QString symmetryHorizontal() { return QStringLiteral("axe horizontal"); }
 inline QString symmetryVertical() { return QStringLiteral("axe vertical"); }
 
-inline QString statisticsTitle() { return QStringLiteral("Statistiques"); }
-inline QString statisticsBlack(int count) { return QStringLiteral("Cases noires\u00A0: %1").arg(count); }
-inline QString statisticsWords(int count, const QString& meanLength)
+// The statistics of the draft, three short lines: the desk is narrow.
+inline QString statisticsTitle() { return QStringLiteral("Statistiques du brouillon"); }
+inline QString statisticsCells(int black, int free, int words, const QString& meanLength)
 {
-    return QStringLiteral("Mots\u00A0: %1, longueur moyenne %2").arg(count).arg(meanLength);
+    return QStringLiteral("%1 noires · %2 libres · %3 mots, moyenne %4").arg(black).arg(free).arg(words).arg(meanLength);
 }
-inline QString statisticsLengths(const QString& list) { return QStringLiteral("Par longueur\u00A0: %1").arg(list); }
-inline QString statisticsFree(int count) { return QStringLiteral("Cases encore libres\u00A0: %1").arg(count); }
-inline QString statisticsCommon(int percent, int complete)
+inline QString statisticsLengths(const QString& list) { return QStringLiteral("Longueurs\u00A0: %1").arg(list); }
+// "10×2": ten words of two letters.
+inline QString statisticsLength(int length, int count) { return QStringLiteral("%1×%2").arg(count).arg(length); }
+inline QString statisticsWords(int percent, int complete, int twoLetters)
 {
-    return QStringLiteral("Mots courants\u00A0: %1\u00A0% des %2 mots complets").arg(percent).arg(complete);
+    return QStringLiteral("Courants\u00A0: %1\u00A0% de %2 · 2 lettres\u00A0: %3").arg(percent).arg(complete).arg(twoLetters);
 }
-inline QString statisticsTwoLetters(int count) { return QStringLiteral("Mots de deux lettres\u00A0: %1").arg(count); }
-inline QString statisticsUnknown(const QString& list) { return QStringLiteral("Inconnus de la liste\u00A0: %1").arg(list); }
-inline QString statisticsNoneUnknown() { return QStringLiteral("Inconnus de la liste\u00A0: aucun"); }
+inline QString statisticsUnknown(const QString& list) { return QStringLiteral("Inconnus\u00A0: %1").arg(list); }
+inline QString statisticsNoneUnknown() { return QStringLiteral("Inconnus\u00A0: aucun"); }
 
 inline QString deskBannedTitle() { return QStringLiteral("Mots refusés"); }
 inline QString deskRefuseWord() { return QStringLiteral("Refuser ce mot"); }
+inline QString deskRefuseButton() { return QStringLiteral("Refuser"); }
 inline QString tipRefuseWord()
 {
     return QStringLiteral("Ne plus jamais proposer le mot choisi dans les suggestions, ou celui de la grille");

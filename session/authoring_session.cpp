@@ -148,6 +148,13 @@ void AuthoringSession::restoreCells(const QList<DraftCellChange>& changes, bool 
     giveFocus(changes.constFirst().index);
 }
 
+void AuthoringSession::markUnknownWords(const QList<CellIndex>& cells)
+{
+    const Batch batch(*this);
+    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+        setWrong(i, cells.contains(i));
+}
+
 void AuthoringSession::clearDraft()
 {
     recordStep([this] { clearAll(); });

@@ -58,6 +58,10 @@ public:
     // Puts a whole draft back as one step ("$" for a black cell), as a kept draft is resumed.
     void restoreDraft(const QStringList& cells);
 
+    // Marks the letters of `cells`, and only those, as the view marks a wrong letter: the words
+    // the word list does not know. The marks are no step of the history.
+    void markUnknownWords(const QList<grid::CellIndex>& cells);
+
     // Each "$" typed, and each black cell clicked back to white, does the same to its
     // symmetric cell. None at first.
     grid::Symmetry symmetry() const { return m_symmetry; }

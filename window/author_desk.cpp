@@ -195,7 +195,7 @@ void AuthorDesk::buildControls()
     // narrow it under them.
     m_findings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    m_workbench = new WorkbenchPanel(m_game, m_words, [this] { return chosenWord(); }, this);
+    m_workbench = new WorkbenchPanel(m_game, m_words, [this] { return chosenWord(); }, parentWidget(), this);
     m_suggestions->addAction(m_workbench->refuseAction());
     m_suggestions->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_workbench, &WorkbenchPanel::bannedChanged, this, [this] {

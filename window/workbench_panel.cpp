@@ -6,9 +6,11 @@
 #include "grid/grid_file.h"
 #include "session/game.h"
 #include "window/colours.h"
+#include "window/layout.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -43,19 +46,19 @@ void writeBanned(const QStringList& words)
         grid::saveFileAtomically(path, (words.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
-// "2 : 10, 3 : 4": how many words of each length.
+// "10×2 4×3": how many words of each length.
 QString lengthsText(const std::map<int, int>& perLength)
 {
     QStringList parts;
     for (const auto& [length, count] : perLength)
-        parts.append(QStringLiteral("%1\u00A0: %2").arg(length).arg(count));
-    return parts.join(QStringLiteral(", "));
+        parts.append(texts::statisticsLength(length, count));
+    return parts.join(QLatin1Char(' '));
 }
 
 }  // namespace
 
 WorkbenchPanel::WorkbenchPanel(session::Game& game, const authoring::WordList& words,
-                               std::function<QString()> chosenWord, QWidget* parent)
+                               std::function<QString()> chosenWord, QWidget* stage, QWidget* parent)
     : QWidget(parent), m_game(game), m_words(words), m_chosenWord(std::move(chosenWord)), m_banned(readBanned())
 {
     setObjectName(QStringLiteral("EtabliAuteur"));
@@ -67,6 +70,7 @@ WorkbenchPanel::WorkbenchPanel(session::Game& game, const authoring::WordList& w
     m_symmetry->addItem(texts::symmetryCentral(), int(grid::Symmetry::Central));
     m_symmetry->addItem(texts::symmetryHorizontal(), int(grid::Symmetry::Horizontal));
     m_symmetry->addItem(texts::symmetryVertical(), int(grid::Symmetry::Vertical));
+    m_symmetry->setToolTip(texts::tipSymmetry());
     symmetryLabel->setBuddy(m_symmetry);
     connect(m_symmetry, &QComboBox::currentIndexChanged, this, [this] {
         m_game.authoring().setSymmetry(grid::Symmetry(m_symmetry->currentData().toInt()));
@@ -76,7 +80,7 @@ WorkbenchPanel::WorkbenchPanel(session::Game& game, const authoring::WordList& w
     m_refuse->setObjectName(QStringLiteral("RefuserMot"));
     m_refuse->setToolTip(texts::tipRefuseWord());
     connect(m_refuse, &QAction::triggered, this, &WorkbenchPanel::refuseChosen);
-    m_refuseButton = new QPushButton(texts::deskRefuseWord(), this);
+    m_refuseButton = new QPushButton(texts::deskRefuseButton(), this);
     m_refuseButton->setObjectName(QStringLiteral("BoutonRefuserMot"));
     m_refuseButton->setToolTip(texts::tipRefuseWord());
     connect(m_refuseButton, &QPushButton::clicked, m_refuse, &QAction::trigger);
@@ -86,36 +90,81 @@ WorkbenchPanel::WorkbenchPanel(session::Game& game, const authoring::WordList& w
     m_bannedList = new QListWidget(this);
     m_bannedList->setObjectName(QStringLiteral("MotsRefuses"));
     m_bannedList->setToolTip(texts::deskBannedTitle());
+    // One row of words, scrolled sideways: a long list never takes the suggestions' room.
     m_bannedList->setFlow(QListView::LeftToRight);
-    m_bannedList->setWrapping(true);
-    m_bannedList->setResizeMode(QListView::Adjust);
+    m_bannedList->setWrapping(false);
+    m_bannedList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_bannedList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_bannedList->addItems(m_banned);
 
-    m_statistics = new QLabel(this);
+    // On the stage under the grid, where the desk's column has no room left: always in view.
+    m_statistics = new QLabel(stage);
     m_statistics->setObjectName(QStringLiteral("Statistiques"));
     m_statistics->setWordWrap(true);
-    m_statistics->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_statistics->setMinimumWidth(1);
+    m_statistics->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_statistics->setToolTip(texts::statisticsTitle());
     colours::setColours(m_statistics, colours::kNavy);
+    layout::apply(m_statistics);
+    connect(&m_game, &session::Game::deskChanged, this, &WorkbenchPanel::showStatisticsPanel);
 
+    // Compact: the desk is full already, and the lists above and below shrink first.
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* symmetry = new QHBoxLayout;
     symmetry->addWidget(symmetryLabel);
     symmetry->addWidget(m_symmetry, 1);
+    symmetry->addWidget(m_refuseButton);
     column->addLayout(symmetry);
     auto* banned = new QHBoxLayout;
-    banned->addWidget(m_refuseButton, 1);
+    banned->addWidget(m_bannedList, 1);
     banned->addWidget(m_accept);
     column->addLayout(banned);
-    column->addWidget(m_bannedList);
-    column->addWidget(m_statistics);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
+    followFont();
+    showBannedRow();
+    showStatisticsPanel();
     m_show.setSingleShot(true);
     m_show.setInterval(0);
     connect(&m_show, &QTimer::timeout, this, &WorkbenchPanel::showStatistics);
     connect(&m_game.authoring(), &session::CellBoard::cellChanged, this, &WorkbenchPanel::showSoon);
     showSoon();
+}
+
+void WorkbenchPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        followFont();
+}
+
+void WorkbenchPanel::followFont()
+{
+    const int unit = fontMetrics().height();
+    layout()->setSpacing(unit / 4);
+    m_bannedList->setFixedHeight(unit * 3 / 2 + 2 * m_bannedList->frameWidth());
+}
+
+WorkbenchPanel::~WorkbenchPanel()
+{
+    delete m_statistics.data();  // a child of the stage, not of the desk
+}
+
+void WorkbenchPanel::showStatisticsPanel()
+{
+    if (!m_statistics)
+        return;
+    const bool creating = m_game.desk().creationGrid;
+    m_statistics->setVisible(creating);
+    if (creating)
+        m_statistics->raise();
+}
+
+void WorkbenchPanel::showBannedRow()
+{
+    // Shown once there is a word to show: the desk has little room to spare.
+    m_bannedList->setVisible(!m_banned.isEmpty());
+    m_accept->setVisible(!m_banned.isEmpty());
 }
 
 void WorkbenchPanel::showSoon()
@@ -149,25 +198,36 @@ void WorkbenchPanel::setBanned(QStringList words)
     writeBanned(m_banned);
     m_bannedList->clear();
     m_bannedList->addItems(m_banned);
+    showBannedRow();
     emit bannedChanged();
     showSoon();
 }
 
 void WorkbenchPanel::showStatistics()
 {
+    if (!m_statistics)
+        return;
     const authoring::DraftStatistics figures = authoring::statisticsOf(m_words, m_game.authoring().texts());
+    QList<grid::CellIndex> unknownCells;
+    if (!m_words.isEmpty()) {
+        for (const authoring::Slot& slot : figures.unknown)
+            unknownCells.append(QList<grid::CellIndex>(slot.cells.begin(), slot.cells.end()));
+    }
+    m_game.authoring().markUnknownWords(unknownCells);
     const QLocale french(QLocale::French);
-    QStringList lines;
-    lines.append(texts::statisticsBlack(figures.blackCells));
-    lines.append(texts::statisticsWords(figures.words, french.toString(figures.meanLength, 'f', 1)));
-    if (!figures.wordsPerLength.empty())
-        lines.append(texts::statisticsLengths(lengthsText(figures.wordsPerLength)));
-    lines.append(texts::statisticsFree(figures.freeCells));
+    // Two rows of two columns: the strip under the grid holds two lines.
+    const QString cells = texts::statisticsCells(figures.blackCells, figures.freeCells, figures.words,
+                                                 french.toString(figures.meanLength, 'f', 1));
     const int percent = figures.completeWords > 0 ? qRound(100.0 * figures.commonWords / figures.completeWords) : 0;
-    lines.append(texts::statisticsCommon(percent, figures.completeWords));
-    lines.append(texts::statisticsTwoLetters(figures.twoLetterWords));
-    if (!m_words.isEmpty())
-        lines.append(figures.unknownWords.isEmpty() ? texts::statisticsNoneUnknown()
-                                                    : texts::statisticsUnknown(figures.unknownWords.join(QStringLiteral(", "))));
-    m_statistics->setText(QStringLiteral("<b>%1</b><br>%2").arg(texts::statisticsTitle(), lines.join(QStringLiteral("<br>"))));
+    const QString words = texts::statisticsWords(percent, figures.completeWords, figures.twoLetterWords);
+    const QString lengths = figures.wordsPerLength.empty() ? QString() : texts::statisticsLengths(lengthsText(figures.wordsPerLength));
+    QString unknown;
+    if (!m_words.isEmpty()) {
+        unknown = figures.unknownWords.isEmpty() ? texts::statisticsNoneUnknown()
+                                                 : texts::statisticsUnknown(figures.unknownWords.join(QStringLiteral(", ")));
+    }
+    const QString row = QStringLiteral("<tr><td width=\"50%\">%1</td><td>%2</td></tr>");
+    const QString wide = QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>");
+    m_statistics->setText(QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">%1%2</table>")
+                              .arg(row.arg(cells, words), wide.arg((QStringList{unknown, lengths}.filter(QRegularExpression(QStringLiteral(".")))).join(QStringLiteral(" · ")))));
 }

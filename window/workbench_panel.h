@@ -1,9 +1,12 @@
-// The author's workbench on the desk: the symmetry of the black cells, the banned words and the
-// statistics of the draft, always in view.
+// The author's workbench on the desk: the symmetry of the black cells, the banned words, and the
+// statistics of the draft, always in view on the stage under the grid.
 #pragma once
 
 #include "authoring/word_list.h"
 
+#include <QLabel>
+
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -12,7 +15,6 @@
 
 class QAction;
 class QComboBox;
-class QLabel;
 class QListWidget;
 class QPushButton;
 namespace session { class Game; }
@@ -22,15 +24,20 @@ class WorkbenchPanel : public QWidget
     Q_OBJECT
 public:
     // `words` is the list the desk's aids use; `chosenWord` gives the word "Refuser ce mot"
-    // refuses (a suggestion chosen, or the word of the grid), empty when there is none.
+    // refuses (a suggestion chosen, or the word of the grid), empty when there is none; the
+    // statistics go on `stage`.
     WorkbenchPanel(session::Game& game, const authoring::WordList& words, std::function<QString()> chosenWord,
-                   QWidget* parent);
+                   QWidget* stage, QWidget* parent);
+    ~WorkbenchPanel() override;
 
     // The words never to offer, kept per user ("mots-refuses.txt" in the data directory).
     QStringList banned() const { return m_banned; }
     QAction* refuseAction() const { return m_refuse; }
     // The figures follow the draft and the list at the next turn of the event loop.
     void showSoon();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 signals:
     /// A word was refused or accepted again: the desk's list must leave it out or take it back.
@@ -41,6 +48,9 @@ private:
     void acceptSelected();
     void setBanned(QStringList words);
     void showStatistics();
+    void followFont();
+    void showBannedRow();
+    void showStatisticsPanel();
 
     session::Game& m_game;
     const authoring::WordList& m_words;
@@ -53,5 +63,5 @@ private:
     QPushButton* m_refuseButton = nullptr;
     QListWidget* m_bannedList = nullptr;
     QPushButton* m_accept = nullptr;
-    QLabel* m_statistics = nullptr;
+    QPointer<QLabel> m_statistics;  // the stage may delete it first, with its other children
 };

@@ -342,20 +342,25 @@ void TestWorkbench::statistics()
     settle();
     auto* panel = named<QLabel>(window, "Statistiques");
     QVERIFY(panel->isVisible());
-    const QString figures = panel->text().replace(QStringLiteral("<br>"), QStringLiteral("\n"));
-    for (const char* line : {"Cases noires\u00A0: 189", "Mots\u00A0: 2, longueur moyenne 3,5",
-                             "Par longueur\u00A0: 2\u00A0: 1, 5\u00A0: 1", "Cases encore libres\u00A0: 2",
-                             "Mots courants\u00A0: 100\u00A0% des 1 mots complets", "Mots de deux lettres\u00A0: 1",
-                             "Inconnus de la liste\u00A0: aucun"})
+    const QString figures = panel->text();
+    for (const char* line : {"189 noires · 2 libres · 2 mots, moyenne 3,5",
+                             "Longueurs\u00A0: 1×2 1×5",
+                             "Courants\u00A0: 100\u00A0% de 1 · 2 lettres\u00A0: 1",
+                             "Inconnus\u00A0: aucun"})
         QVERIFY2(figures.contains(QString::fromUtf8(line)), qPrintable(figures));
 
     click(window, a3);
     testing::typeText(QStringLiteral("zz"));
     settle();
     const QString later = panel->text();
-    QVERIFY2(later.contains(QStringLiteral("Mots courants\u00A0: 50\u00A0% des 2 mots complets")), qPrintable(later));
-    QVERIFY2(later.contains(QStringLiteral("Inconnus de la liste\u00A0: ZZ")), qPrintable(later));
-    QVERIFY2(later.contains(QStringLiteral("Cases encore libres\u00A0: 0")), qPrintable(later));
+    QVERIFY2(later.contains(QStringLiteral("Courants\u00A0: 50\u00A0% de 2")), qPrintable(later));
+    QVERIFY2(later.contains(QStringLiteral("Inconnus\u00A0: ZZ")), qPrintable(later));
+    QVERIFY2(later.contains(QStringLiteral("189 noires · 0 libres")), qPrintable(later));
+    // Marked in the grid as a wrong letter is: the unknown word's cells alone.
+    for (int i = 0; i < grid::kCellCount; ++i)
+        QCOMPARE(testing::casCell(window, i)->isWrongShown(), i == a3 || i == a3 + 1);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!testing::casCell(window, a3 + 1)->isWrongShown());
 }
 
 // The child of draftAfterKill: creates, types, and waits there to be killed.

@@ -3,6 +3,8 @@
 #include "grid/puzzle.h"
 #include "grid/letters.h"
 
+#include <algorithm>
+
 using grid::Background;
 using grid::CellIndex;
 
@@ -155,8 +157,31 @@ void AuthoringSession::markUnknownWords(const QList<CellIndex>& cells)
         setWrong(i, cells.contains(i));
 }
 
+void AuthoringSession::select(CellIndex from, CellIndex to)
+{
+    QList<CellIndex> cells;
+    for (int row = std::min(grid::rowOf(from), grid::rowOf(to)); row <= std::max(grid::rowOf(from), grid::rowOf(to)); ++row) {
+        for (int column = std::min(grid::columnOf(from), grid::columnOf(to));
+             column <= std::max(grid::columnOf(from), grid::columnOf(to)); ++column)
+            cells.append(grid::indexAt(row, column));
+    }
+    if (cells == m_selection)
+        return;
+    m_selection = cells;
+    emit selectionChanged();
+}
+
+void AuthoringSession::clearSelection()
+{
+    if (m_selection.isEmpty())
+        return;
+    m_selection.clear();
+    emit selectionChanged();
+}
+
 void AuthoringSession::clearDraft()
 {
+    clearSelection();
     recordStep([this] { clearAll(); });
 }
 

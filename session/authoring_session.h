@@ -62,6 +62,12 @@ public:
     // the word list does not know. The marks are no step of the history.
     void markUnknownWords(const QList<grid::CellIndex>& cells);
 
+    // The rectangle of cells the author selected (drag or Shift+click), which a fill is limited
+    // to; empty for none. Precondition: from, to in 0..kCellCount - 1.
+    const QList<grid::CellIndex>& selection() const { return m_selection; }
+    void select(grid::CellIndex from, grid::CellIndex to);
+    void clearSelection();
+
     // Each "$" typed, and each black cell clicked back to white, does the same to its
     // symmetric cell. None at first.
     grid::Symmetry symmetry() const { return m_symmetry; }
@@ -69,6 +75,8 @@ public:
 
 signals:
     void definitionsChanged();
+    /// The selected cells changed.
+    void selectionChanged();
     void targetPathChanged();
 
 private:
@@ -79,6 +87,7 @@ private:
     QString m_definitions;
     QString m_targetPath;
     grid::Symmetry m_symmetry = grid::Symmetry::None;
+    QList<grid::CellIndex> m_selection;
     QUndoStack m_history;
     int m_stepDepth = 0;
 };

@@ -8,6 +8,7 @@
 #include "grid/puzzle.h"
 #include "session/game.h"
 #include "window/cell.h"
+#include "window/cell_selection.h"
 #include "window/colours.h"
 #include "window/design.h"
 #include "window/fill_job.h"
@@ -122,6 +123,8 @@ AuthorDesk::AuthorDesk(session::Game& game, GridView& grid, const QString& progr
     };
     connect(m_findings, &QListWidget::itemClicked, this, select);
     connect(m_findings, &QListWidget::itemActivated, this, select);
+
+    new CellSelection(authoring, m_grid, m_gridPanel);
 
     layout::apply(this);
     if (auto* stage = qobject_cast<design::Stage*>(parentWidget())) {
@@ -445,7 +448,15 @@ void AuthorDesk::startFill()
     options.seed = ++m_fills;
     options.allowRareForms = m_rareForms->isChecked();
     m_draftChangedDuringFill = false;
-    m_job = new FillJob(m_words, m_game.authoring().texts(), options, this);
+    m_fillStart = m_game.authoring().texts();
+    // A selection is filled afresh, its letters given up; the letters outside it stay.
+    m_fillCells = m_game.authoring().selection();
+    authoring::Draft toFill = m_fillStart;
+    for (const grid::CellIndex cell : m_fillCells) {
+        if (authoring::cellCode(toFill, cell) != '#')
+            toFill[cell].clear();
+    }
+    m_job = new FillJob(m_words, toFill, options, this);
     connect(m_job, &FillJob::progressed, this, &AuthorDesk::showFillProgress);
     connect(m_job, &FillJob::finished, this, &AuthorDesk::fillFinished);
     // No typing while the fill runs: its letters go over the draft it read.
@@ -474,7 +485,7 @@ void AuthorDesk::showFillProgress(const authoring::FillProgress& progress)
 void AuthorDesk::watchDraftDuringFill(int index)
 {
     // Another "Créer" or a grid opened meanwhile: the result would no longer fit the draft.
-    if (m_job && m_game.authoring().text(index) != m_job->draft().value(index)) {
+    if (m_job && m_game.authoring().text(index) != m_fillStart.value(index)) {
         m_draftChangedDuringFill = true;
         m_job->cancel();
     }
@@ -492,7 +503,7 @@ void AuthorDesk::fillFinished(const authoring::FillResult& result)
 
     session::AuthoringSession& authoring = m_game.authoring();
     QString message = result.message;
-    if (m_draftChangedDuringFill || authoring.texts() != before) {
+    if (m_draftChangedDuringFill || authoring.texts() != m_fillStart) {
         message = texts::deskFillDropped();
         refocusGrid();
     } else if (result.outcome == authoring::FillOutcome::Filled) {
@@ -501,7 +512,8 @@ void AuthorDesk::fillFinished(const authoring::FillResult& result)
         authoring.recordStep([&] {
             for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
                 if (authoring::cellCode(before, i) == authoring::kOpenCell
-                    && authoring::cellCode(result.cells, i) != authoring::kOpenCell) {
+                    && authoring::cellCode(result.cells, i) != authoring::kOpenCell
+                    && (m_fillCells.isEmpty() || m_fillCells.contains(i))) {
                     authoring.setCellText(i, result.cells.at(i));
                     ++written;
                 }

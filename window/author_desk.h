@@ -93,6 +93,8 @@ private:
     bool m_creating = false;  // the creation grid was shown at the last change of the desk
     FillJob* m_job = nullptr;
     bool m_draftChangedDuringFill = false;
+    authoring::Draft m_fillStart;           // the draft when the fill started
+    QList<grid::CellIndex> m_fillCells;     // the selection it fills; empty for every open cell
     unsigned m_fills = 0;  // each fill of the run starts from another seed
     QTimer m_refresh;
 

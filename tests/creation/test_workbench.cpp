@@ -9,6 +9,7 @@
 #include "authoring/word_list_file.h"
 #include "commands/draft.h"
 #include "window/author_desk.h"
+#include "window/cell.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -141,6 +142,8 @@ private slots:
     void undoRedoEachStep();
     void symmetry_data();
     void symmetry();
+    void fillSelection_data();
+    void fillSelection();
     void bannedWord();
     void statistics();
     void draftAfterKill();
@@ -272,6 +275,66 @@ void TestWorkbench::symmetry()
     settle();
     for (int i = 0; i < grid::kCellCount; ++i)
         QVERIFY(!testing::casCell(window, i)->isBlack());
+}
+
+void TestWorkbench::fillSelection_data()
+{
+    QTest::addColumn<bool>("drag");
+    QTest::newRow("drag") << true;
+    QTest::newRow("shift click") << false;
+}
+
+void TestWorkbench::fillSelection()
+{
+    QFETCH(bool, drag);
+    Program program({kGrid});
+    writeSmallList(program);
+    MainWindow& window = program.start();
+    startCreating(window);
+    // Three five-letter rows apart: A1-E1 typed, A3-E3 typed then refilled, A5-E5 left empty.
+    const int a3 = grid::indexAt(2, 0);
+    const int a5 = grid::indexAt(4, 0);
+    QList<int> whites;
+    for (int column = 0; column < 5; ++column)
+        whites << column << a3 + column << a5 + column;
+    blackenAllBut(window, whites);
+    click(window, 0);
+    testing::typeText(QStringLiteral("cable"));
+    click(window, a3);
+    testing::typeText(QStringLiteral("ligne"));
+    settle();
+
+    GridCell* first = testing::casCell(window, a3);
+    GridCell* last = testing::casCell(window, a3 + 4);
+    if (drag) {
+        QTest::mousePress(first, Qt::LeftButton);
+        QMouseEvent move(QEvent::MouseMove, last->rect().center(), last->mapToGlobal(last->rect().center()),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(first, &move);  // a drag's moves go to the cell pressed
+        QTest::mouseRelease(first, Qt::LeftButton);
+    } else {
+        click(window, a3);
+        QTest::mouseClick(last, Qt::LeftButton, Qt::ShiftModifier);
+    }
+    settle();
+    QCOMPARE(window.game().authoring().selection().size(), 5);
+    auto* frame = window.findChild<QWidget*>(QStringLiteral("Selection"));
+    QVERIFY(frame && frame->isVisible());
+    QVERIFY(frame->geometry().contains(first->geometry()) && frame->geometry().contains(last->geometry()));
+    QVERIFY(!frame->geometry().contains(testing::casCell(window, 0)->geometry()));
+
+    QTest::mouseClick(named<QPushButton>(window, "Remplir"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<AuthorDesk*>()->isFilling(), 20000);
+    settle();
+    const QStringList cells = shownCells(window);
+    QCOMPARE(cells.mid(0, 5).join(QString()), QStringLiteral("CABLE"));
+    const QString refilled = cells.mid(a3, 5).join(QString());
+    QCOMPARE(refilled.size(), 5);
+    QVERIFY2(refilled != QStringLiteral("CABLE"), qPrintable(refilled));  // no word twice
+    QCOMPARE(cells.mid(a5, 5), cellTexts(". . . . ."));
+    // The refill is one step: Ctrl+Z brings LIGNE back.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shownCells(window).mid(a3, 5).join(QString()), QStringLiteral("LIGNE"));
 }
 
 void TestWorkbench::bannedWord()

@@ -71,6 +71,14 @@ void blackenAllBut(MainWindow& window, const QList<int>& whites)
     }
 }
 
+// « Remplir », and the wait for its worker.
+void fillAndWait(MainWindow& window)
+{
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Remplir")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<AuthorDesk*>()->isFilling(), 20000);
+    settle();
+}
+
 void click(MainWindow& window, int cell)
 {
     QTest::mouseClick(testing::casCell(window, cell), Qt::LeftButton);
@@ -194,8 +202,7 @@ void TestWorkbench::undoRedoEachStep()
         QTest::mouseClick(suggestions->viewport(), Qt::LeftButton, {}, item);
         QTest::mouseDClick(suggestions->viewport(), Qt::LeftButton, {}, item);
     } else if (step == QStringLiteral("fill")) {
-        QTest::mouseClick(named<QPushButton>(window, "Remplir"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<AuthorDesk*>()->isFilling(), 20000);
+        fillAndWait(window);
         click(window, 0);
     } else if (step == QStringLiteral("clear letters")) {
         named<QAction>(window, "MnuEffacerLettres")->trigger();
@@ -323,9 +330,7 @@ void TestWorkbench::fillSelection()
     QVERIFY(frame->geometry().contains(first->geometry()) && frame->geometry().contains(last->geometry()));
     QVERIFY(!frame->geometry().contains(testing::casCell(window, 0)->geometry()));
 
-    QTest::mouseClick(named<QPushButton>(window, "Remplir"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<AuthorDesk*>()->isFilling(), 20000);
-    settle();
+    fillAndWait(window);
     const QStringList cells = shownCells(window);
     QCOMPARE(cells.mid(0, 5).join(QString()), QStringLiteral("CABLE"));
     const QString refilled = cells.mid(a3, 5).join(QString());
@@ -377,17 +382,14 @@ void TestWorkbench::bannedWord()
     // Only CABLE fits C A B . .: the fill finds nothing.
     click(window, 2);
     testing::typeText(QStringLiteral("b"));
-    QTest::mouseClick(named<QPushButton>(window, "Remplir"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<AuthorDesk*>()->isFilling(), 20000);
-    settle();
+    fillAndWait(window);
     QCOMPARE(shownCells(window).mid(0, 5), cellTexts("C A B . ."));
     // Accepted again, it fills the slot.
     auto* banned = named<QListWidget>(window, "MotsRefuses");
     QTest::mouseClick(banned->viewport(), Qt::LeftButton, {}, banned->visualItemRect(banned->item(0)).center());
     QTest::mouseClick(named<QPushButton>(window, "AccepterMot"), Qt::LeftButton);
     QCOMPARE(banned->count(), 0);
-    QTest::mouseClick(named<QPushButton>(window, "Remplir"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<AuthorDesk*>()->isFilling(), 20000);
+    fillAndWait(window);
     QCOMPARE(shownCells(window).mid(0, 5).join(QString()), QStringLiteral("CABLE"));
 }
 

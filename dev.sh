@@ -9,7 +9,8 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-de
                 wfrench hunspell-fr)
 test_packages=(xvfb xauth xdotool x11-xkb-utils imagemagick
                desktop-file-utils appstream dpkg-dev lintian
-               clang libclang-rt-14-dev util-linux python3 poppler-utils nodejs)
+               clang libclang-rt-14-dev util-linux python3 poppler-utils nodejs
+               shared-mime-info xdg-utils libglib2.0-bin python3-pyatspi at-spi2-core)
 # Debian's npm, unless the installed nodejs brings its own (NodeSource's conflicts with it).
 command -v npm >/dev/null 2>&1 || test_packages+=(npm)
 

@@ -84,7 +84,7 @@ std::optional<BlackCells> readBlackCells(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("motif illisible : %1").arg(path);
+        *error = QStringLiteral("motif illisible : %1").arg(path);
         return std::nullopt;
     }
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -101,7 +101,7 @@ std::optional<BlackCells> readBlackCells(const QString& path, QString* error)
         for (int column = 0; column < kSize; ++column) {
             const QChar c = line.at(column);
             if (c != QLatin1Char('#') && c != QLatin1Char('.')) {
-                *error = QStringLiteral("caractère inconnu dans le motif : %1").arg(c);
+                *error = QStringLiteral("caractère inconnu dans le motif : %1").arg(c);
                 return std::nullopt;
             }
             pattern[row * kSize + column] = c == QLatin1Char('#');

@@ -471,9 +471,9 @@ QString blockedMessage(FillOutcome outcome, const Slot& slot)
 {
     const QString where = slotName(slot);
     if (outcome == FillOutcome::Impossible)
-        return QStringLiteral("Cette grille ne peut pas être remplie : aucun mot de la liste ne convient en %1.")
+        return QStringLiteral("Cette grille ne peut pas être remplie : aucun mot de la liste ne convient en %1.")
             .arg(where);
-    return QStringLiteral("Aucun remplissage trouvé : le mot qui bloque le plus souvent est en %1.").arg(where);
+    return QStringLiteral("Aucun remplissage trouvé : le mot qui bloque le plus souvent est en %1.").arg(where);
 }
 
 }  // namespace

@@ -59,6 +59,20 @@ std::string familyOf(std::string spelling)
     return spelling;
 }
 
+bool sameFamily(const QString& first, const QString& second)
+{
+    if (first == second)
+        return false;
+    const auto stem = [](const QString& spelling) {
+        std::string family = familyOf(spelling.toStdString());
+        const std::size_t size = family.size();
+        if (size > 3 && family[size - 1] == family[size - 2] && std::string("LNST").find(family.back()) != std::string::npos)
+            family.pop_back();
+        return family;
+    };
+    return stem(first) == stem(second);
+}
+
 QStringList spelledWords(const QString& text)
 {
     QStringList spelled;

@@ -23,6 +23,10 @@ bool isTwoLetterWord(const QString& spelling);
 // share a family: a grid holding both reads like a repeat. The family is a prefix of the word.
 std::string familyOf(std::string spelling);
 
+// Two grid spellings an author should not put in one grid: one family above, or a feminine
+// that doubles its last consonant (REEL, REELLE; BON, BONNE). A word is not its own relative.
+bool sameFamily(const QString& first, const QString& second);
+
 }  // namespace authoring::words
 
 // The name the shipped-grid check and the tools have always used.

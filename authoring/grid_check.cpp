@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace authoring {
 
 namespace {
@@ -64,6 +66,7 @@ std::vector<Finding> checkWords(const WordList& list, const Draft& draft)
 {
     std::vector<Finding> findings;
     QHash<QString, const Slot*> seen;
+    std::vector<std::pair<QString, const Slot*>> kept;  // the words met so far, in slot order
     const std::vector<Slot> slotList = slotsOf(draft);
     for (const Slot& slot : slotList) {
         const std::string pattern = patternOf(draft, slot);
@@ -77,16 +80,26 @@ std::vector<Finding> checkWords(const WordList& list, const Draft& draft)
         const QString word = textOf(draft, slot);
         if (!list.contains(word)) {
             findings.push_back({Finding::Kind::NotAWord,
-                                QStringLiteral("« %1 » (%2) n'est pas un mot de la liste.").arg(word, slotName(slot)),
+                                QStringLiteral("« %1 » (%2) n'est pas un mot de la liste.").arg(word, slotName(slot)),
                                 slot.first()});
         }
         if (const auto first = seen.constFind(word); first != seen.constEnd()) {
             findings.push_back({Finding::Kind::Repeated,
-                                QStringLiteral("« %1 » figure deux fois : en %2 et en %3.")
+                                QStringLiteral("« %1 » figure deux fois : en %2 et en %3.")
                                     .arg(word, slotName(**first), slotName(slot)),
                                 slot.first()});
         } else {
+            for (const auto& [other, otherSlot] : kept) {
+                if (words::sameFamily(other, word)) {
+                    findings.push_back({Finding::Kind::SameFamily,
+                                        QStringLiteral("« %1 » et « %2 » sont de la même famille : en %3 et en %4.")
+                                            .arg(other, word, slotName(*otherSlot), slotName(slot)),
+                                        slot.first()});
+                    break;
+                }
+            }
             seen.insert(word, &slot);
+            kept.emplace_back(word, &slot);
         }
     }
     return findings;
@@ -122,7 +135,7 @@ std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definit
             const grid::CellIndex lineStart = across ? grid::indexAt(line, 0) : grid::indexAt(0, line);
             if (int(answers.size()) != given.size()) {
                 findings.push_back({Finding::Kind::DefinitionCount,
-                                    QStringLiteral("%1 : %2 pour %3.")
+                                    QStringLiteral("%1 : %2 pour %3.")
                                         .arg(name,
                                              amount(int(given.size()), QStringLiteral("définition"),
                                                     QStringLiteral("définitions"), QStringLiteral("aucune définition")),
@@ -138,7 +151,7 @@ std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definit
                 const QString answer = QString::fromStdString(pattern);
                 if (givesAway(given.at(qsizetype(i)), answer)) {
                     findings.push_back({Finding::Kind::AnswerInDefinition,
-                                        QStringLiteral("%1 : la définition « %2 » contient sa réponse « %3 ».")
+                                        QStringLiteral("%1 : la définition « %2 » contient sa réponse « %3 ».")
                                             .arg(name, given.at(qsizetype(i)), answer),
                                         answers[i]->first()});
                 }
@@ -158,7 +171,7 @@ std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definit
     }
     if (!leveled) {
         findings.push_back({Finding::Kind::MissingLevel,
-                            QStringLiteral("Le niveau manque : indiquez-le de 1 à 10 sur la ligne « Niveau :    / 10 »."),
+                            QStringLiteral("Le niveau manque : indiquez-le de 1 à 10 sur la ligne « Niveau :    / 10 »."),
                             std::nullopt});
     }
     return findings;

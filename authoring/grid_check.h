@@ -20,13 +20,15 @@ struct Finding
         DefinitionCount,     // a row or column line whose definitions do not match its words
         AnswerInDefinition,  // a definition that spells its own answer (accents folded)
         MissingLevel,        // the level line left as "Niveau :    / 10"
+        SameFamily,          // two words of one family (see words::sameFamily)
     };
     Kind kind;
     QString message;                    // in French, for the author
     std::optional<grid::CellIndex> cell;  // the cell to show; none for the level line
 };
 
-// The words of the grid: slots that are no word of the list, incomplete, or used twice.
+// The words of the grid: slots that are no word of the list, incomplete, used twice, or of
+// one family with an earlier word.
 std::vector<Finding> checkWords(const WordList& list, const Draft& draft);
 
 // The definitions editor's text (see grid::definitionsTemplate()): one line per row "H1..."

@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     const QStringList arguments = QCoreApplication::arguments();
     QTextStream err(stderr);
     if (arguments.size() != 4) {
-        err << "usage : cruciverbe_word_list MOTS DICTIONNAIRE SORTIE" << Qt::endl;
+        err << "usage : cruciverbe_word_list MOTS DICTIONNAIRE SORTIE" << Qt::endl;
         return 2;
     }
     authoring::VocabularySources sources;

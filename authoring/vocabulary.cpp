@@ -120,14 +120,14 @@ Vocabulary loadVocabulary(const VocabularySources& sources)
     bool ok = false;
     const QStringList forms = linesOf(sources.wordListPath, &ok);
     if (!ok) {
-        vocabulary.error = QStringLiteral("Liste de mots illisible : %1").arg(sources.wordListPath);
+        vocabulary.error = QStringLiteral("Liste de mots illisible : %1").arg(sources.wordListPath);
         return vocabulary;
     }
 
     QSet<QString> headwords;
     const QStringList entries = linesOf(sources.headwordsPath, &ok);
     if (!ok) {
-        vocabulary.error = QStringLiteral("Dictionnaire illisible : %1").arg(sources.headwordsPath);
+        vocabulary.error = QStringLiteral("Dictionnaire illisible : %1").arg(sources.headwordsPath);
         return vocabulary;
     }
     for (const QString& entry : entries) {
@@ -142,7 +142,7 @@ Vocabulary loadVocabulary(const VocabularySources& sources)
     if (!sources.preferredPath.isEmpty()) {
         const std::optional<QSet<QString>> list = readSpellings(sources.preferredPath);
         if (!list) {
-            vocabulary.error = QStringLiteral("Liste préférée illisible : %1").arg(sources.preferredPath);
+            vocabulary.error = QStringLiteral("Liste préférée illisible : %1").arg(sources.preferredPath);
             return vocabulary;
         }
         preferred = *list;

@@ -129,9 +129,9 @@ QString WordList::mergeExtraList(const QString& path)
 {
     QFile file(path);
     if (!file.exists())
-        return QStringLiteral("La liste de mots est introuvable : %1").arg(path);
+        return QStringLiteral("La liste de mots est introuvable : %1").arg(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("La liste de mots est illisible : %1 (%2)").arg(path, file.errorString());
+        return QStringLiteral("La liste de mots est illisible : %1 (%2)").arg(path, file.errorString());
     const QByteArray bytes = file.readAll();
     // A list typed on Windows is often in Windows-1252 rather than UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8);

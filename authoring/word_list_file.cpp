@@ -60,7 +60,7 @@ bool ranksInOrder(const char* ranks, std::uint32_t count)
 
 QString damaged(const QString& path)
 {
-    return QStringLiteral("La liste de mots est endommagée : %1").arg(path);
+    return QStringLiteral("La liste de mots est endommagée : %1").arg(path);
 }
 
 }  // namespace
@@ -84,13 +84,13 @@ QString writeWordListFile(const QString& path, const Lexicons& lexicons)
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Impossible d'écrire la liste de mots : %1 (%2)").arg(path, file.errorString());
+        return QStringLiteral("Impossible d'écrire la liste de mots : %1 (%2)").arg(path, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
-        return QStringLiteral("Impossible d'écrire la liste de mots : %1 (%2)").arg(path, file.errorString());
+        return QStringLiteral("Impossible d'écrire la liste de mots : %1 (%2)").arg(path, file.errorString());
     }
     if (!file.commit())
-        return QStringLiteral("Impossible d'écrire la liste de mots : %1 (%2)").arg(path, file.errorString());
+        return QStringLiteral("Impossible d'écrire la liste de mots : %1 (%2)").arg(path, file.errorString());
     return QString();
 }
 
@@ -99,11 +99,11 @@ LexiconsRead readWordListFile(const QString& path)
     LexiconsRead read;
     auto file = std::make_shared<QFile>(path);
     if (!file->exists()) {
-        read.error = QStringLiteral("La liste de mots est introuvable : %1").arg(path);
+        read.error = QStringLiteral("La liste de mots est introuvable : %1").arg(path);
         return read;
     }
     if (!file->open(QIODevice::ReadOnly)) {
-        read.error = QStringLiteral("La liste de mots est illisible : %1 (%2)").arg(path, file->errorString());
+        read.error = QStringLiteral("La liste de mots est illisible : %1 (%2)").arg(path, file->errorString());
         return read;
     }
     const qint64 size = file->size();
@@ -114,7 +114,7 @@ LexiconsRead readWordListFile(const QString& path)
         return read;
     }
     if (u32At(data + 8) != kVersion) {
-        read.error = QStringLiteral("La liste de mots n'a pas le format attendu : %1").arg(path);
+        read.error = QStringLiteral("La liste de mots n'a pas le format attendu : %1").arg(path);
         return read;
     }
     std::uint64_t bodySize = 0;

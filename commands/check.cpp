@@ -1,7 +1,7 @@
 #include "commands/check.h"
 
 #include "commands/texts.h"
-#include "grid/grid_file.h"
+#include "grid/puzzle_formats.h"
 
 namespace commands {
 
@@ -19,7 +19,7 @@ void check(Context& context)
     if (solving.path().isEmpty())
         return;
     // The answers are read afresh: a grid file replaced on disk is checked against its new answers.
-    const grid::FieldsRead read = grid::readGridFile(solving.path(), grid::kCellCount);
+    const grid::FieldsRead read = grid::readAnswersAt(solving.path());
     if (!read.ok()) {
         busy.release();
         context.user.showError(texts::checkFailed(grid::errorNumber(read.error)), texts::checkFailedTitle());

@@ -1,7 +1,7 @@
 #include "commands/open_grid.h"
 
 #include "commands/texts.h"
-#include "grid/grid_file.h"
+#include "grid/puzzle_formats.h"
 
 #include <QDir>
 
@@ -21,7 +21,7 @@ bool readIntoGrid(Context& context)
 {
     showEmptyGrid(context);
     session::SolvingSession& solving = context.game.solving();
-    const grid::PuzzleRead read = grid::readPuzzle(solving.path());
+    const grid::PuzzleRead read = grid::readPuzzleAt(solving.path());
     // Whatever was read before a failure stays on screen.
     solving.showPuzzle(read);
     return read.ok();

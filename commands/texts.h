@@ -46,7 +46,7 @@ inline QString helpFileName() { return QStringLiteral("Grille.hlp"); }
 inline QString helpWindowTitle() { return QStringLiteral("Aide de Cruciverbe"); }
 inline QString helpMissing(const QString& path)
 {
-    return QStringLiteral("Le fichier d'aide est introuvable ou illisible :\n%1\n\n"
+    return QStringLiteral("Le fichier d'aide est introuvable ou illisible :\n%1\n\n"
                           "Réinstallez le programme pour le retrouver.").arg(path);
 }
 
@@ -57,6 +57,67 @@ inline QString loadError() { return QStringLiteral(" Erreur d'affichage, vérifi
 inline QString loadErrorTitle() { return QStringLiteral("ErreurCd5"); }
 inline QString solveError() { return QStringLiteral(" Erreur, Vérifiez que le fichier Grille().grd' n'a pas été déplacé ou modifié."); }
 inline QString solveErrorTitle() { return QStringLiteral("ErreurCd2"); }
+
+// Opening a grid named from outside the file list (the command line), ipuz grids
+inline QString openGridTitle() { return QStringLiteral("Ouvrir une grille"); }
+inline QString ipuzDamaged(const QString& name)
+{
+    return QStringLiteral("Le fichier «\u00A0%1\u00A0» n'est pas une grille ipuz lisible\u00A0: il est abîmé ou incomplet.").arg(name);
+}
+inline QString ipuzNotCrossword(const QString& name)
+{
+    return QStringLiteral("Le fichier «\u00A0%1\u00A0» n'est pas une grille de mots croisés.").arg(name);
+}
+inline QString ipuzWrongSize(const QString& name)
+{
+    return QStringLiteral("La grille «\u00A0%1\u00A0» n'a pas 14\u00A0lignes de 14\u00A0cases\u00A0: "
+                          "Cruciverbe ne lit que les grilles de 14\u00A0×\u00A014.").arg(name);
+}
+inline QString ipuzNoSolution(const QString& name)
+{
+    return QStringLiteral("La grille «\u00A0%1\u00A0» ne donne pas toute sa solution\u00A0: "
+                          "sans elle, Cruciverbe ne pourrait pas la contrôler.").arg(name);
+}
+inline QString ipuzUnsupported(const QString& name)
+{
+    return QStringLiteral("La grille «\u00A0%1\u00A0» a des cases qui ne tiennent pas en une lettre\u00A0: "
+                          "Cruciverbe ne sait pas les montrer.").arg(name);
+}
+
+// The command line
+inline QString commandLineDescription() { return QStringLiteral("Résoudre et créer des grilles de mots croisés de 14\u00A0×\u00A014."); }
+inline QString commandLineFileName() { return QStringLiteral("FICHIER"); }
+inline QString commandLineFile() { return QStringLiteral("La grille à ouvrir («\u00A0.grd\u00A0» ou «\u00A0.ipuz\u00A0»)."); }
+inline QString commandLineHelp() { return QStringLiteral("Affiche cette aide et s'arrête."); }
+inline QString commandLineVersion() { return QStringLiteral("Affiche la version et s'arrête."); }
+inline QString commandLineUsage() { return QStringLiteral("Utilisation\u00A0: %1 [options] [FICHIER]"); }
+inline QString commandLineOptions() { return QStringLiteral("Options\u00A0:"); }
+inline QString commandLineArguments() { return QStringLiteral("Arguments\u00A0:"); }
+inline QString commandLineTooMany(int count) { return QStringLiteral("Une seule grille à la fois\u00A0: %1 fichiers donnés.").arg(count); }
+inline QString commandLineUnknown(const QString& option) { return QStringLiteral("Option inconnue\u00A0: %1").arg(option); }
+
+// What a screen reader says for the controls
+inline QString cellEmpty(int row, const QString& column) { return QStringLiteral("Ligne %1, colonne %2, vide").arg(row).arg(column); }
+inline QString cellLetter(int row, const QString& column, const QString& letter)
+{
+    return QStringLiteral("Ligne %1, colonne %2, lettre %3").arg(row).arg(column, letter);
+}
+inline QString cellBlack(int row, const QString& column) { return QStringLiteral("Ligne %1, colonne %2, case noire").arg(row).arg(column); }
+inline QString nameAcross() { return QStringLiteral("Définitions horizontales"); }
+inline QString nameDown() { return QStringLiteral("Définitions verticales"); }
+inline QString nameFiles() { return QStringLiteral("Fichiers"); }
+inline QString nameDirectories() { return QStringLiteral("Répertoires"); }
+inline QString nameDrives() { return QStringLiteral("Lecteurs"); }
+inline QString nameEditor() { return QStringLiteral("Définitions de la grille créée"); }
+inline QString nameSolvingGrid() { return QStringLiteral("Grille à résoudre"); }
+inline QString nameCreationGrid() { return QStringLiteral("Grille à créer"); }
+inline QString nameCover() { return QStringLiteral("Couverture de Cruciverbe"); }
+inline QString nameDirectionChange() { return QStringLiteral("Changer le sens de déplacement"); }
+inline QString nameHorizontal() { return QStringLiteral("Sens de déplacement\u00A0: horizontal"); }
+inline QString nameVertical() { return QStringLiteral("Sens de déplacement\u00A0: vertical"); }
+inline QString nameStill() { return QStringLiteral("Sens de déplacement\u00A0: aucun"); }
+inline QString nameHorizontalPicture() { return QStringLiteral("Déplacement horizontal"); }
+inline QString nameVerticalPicture() { return QStringLiteral("Déplacement vertical"); }
 
 // Checking
 inline QString checkNotFull() { return QStringLiteral(" Le Contrôle ,( Pour des raisons évidentes ) ne peut avoir lieu que lorsque la grille est remplie"); }
@@ -83,12 +144,12 @@ inline QString createInstructions() { return QStringLiteral(" Remplissez COMPLET
 inline QString createInstructionsTitle() { return QStringLiteral("Créer"); }
 inline QString createNameExists(const QString& name)
 {
-    return QStringLiteral("La grille « %1 » existe déjà dans ce répertoire.\nChoisissez un autre nom.").arg(name);
+    return QStringLiteral("La grille « %1 » existe déjà dans ce répertoire.\nChoisissez un autre nom.").arg(name);
 }
 inline QString createNameInvalid(const QString& name)
 {
-    return QStringLiteral("« %1 » n'est pas un nom de fichier valable.\n"
-                          "Donnez un nom simple, sans « / », par exemple : Grille52.grd").arg(name);
+    return QStringLiteral("« %1 » n'est pas un nom de fichier valable.\n"
+                          "Donnez un nom simple, sans « / », par exemple : Grille52.grd").arg(name);
 }
 inline QString createNameErrorTitle() { return QStringLiteral("Nom de grille"); }
 
@@ -131,11 +192,11 @@ inline QString deskNoSlot() { return QStringLiteral("pas de mot ici"); }
 inline QString deskPickCell() { return QStringLiteral("Cliquez sur une case de la grille."); }
 inline QString deskFeasible(const QString& cell, const QString& letters)
 {
-    return QStringLiteral("Lettres possibles en %1 : %2").arg(cell, letters);
+    return QStringLiteral("Lettres possibles en %1 : %2").arg(cell, letters);
 }
 inline QString deskNoFeasible(const QString& cell)
 {
-    return QStringLiteral("Aucune lettre ne convient en %1 : un mot qui la traverse est impossible.").arg(cell);
+    return QStringLiteral("Aucune lettre ne convient en %1 : un mot qui la traverse est impossible.").arg(cell);
 }
 inline QString deskBlackCell(const QString& cell) { return QStringLiteral("%1 est une case noire.").arg(cell); }
 inline QString deskFill() { return QStringLiteral("Remplir"); }
@@ -145,27 +206,27 @@ inline QString deskFillProgress() { return QStringLiteral("%v mots sur %m"); }
 inline QString deskFilled(int cells)
 {
     if (cells == 0)
-        return QStringLiteral("Rien à remplir : chaque case blanche a déjà sa lettre.");
-    return cells == 1 ? QStringLiteral("Grille remplie : 1 case complétée.")
-                      : QStringLiteral("Grille remplie : %1 cases complétées.").arg(cells);
+        return QStringLiteral("Rien à remplir : chaque case blanche a déjà sa lettre.");
+    return cells == 1 ? QStringLiteral("Grille remplie : 1 case complétée.")
+                      : QStringLiteral("Grille remplie : %1 cases complétées.").arg(cells);
 }
 inline QString deskFillDropped()
 {
-    return QStringLiteral("La grille a changé pendant le remplissage : rien n'a été écrit.");
+    return QStringLiteral("La grille a changé pendant le remplissage : rien n'a été écrit.");
 }
-inline QString deskBlockingSlot(const QString& place) { return QStringLiteral("Le mot qui bloque : %1.").arg(place); }
+inline QString deskBlockingSlot(const QString& place) { return QStringLiteral("Le mot qui bloque : %1.").arg(place); }
 inline QString deskRareForms() { return QStringLiteral("Autoriser les formes rares"); }
 inline QString deskExtraList() { return QStringLiteral("Liste de mots en plus…"); }
 inline QString deskRemoveExtraList() { return QStringLiteral("Retirer"); }
-inline QString deskExtraListShown(const QString& fileName) { return QStringLiteral("En plus : « %1 »").arg(fileName); }
+inline QString deskExtraListShown(const QString& fileName) { return QStringLiteral("En plus : « %1 »").arg(fileName); }
 inline QString deskExtraListTitle() { return QStringLiteral("Liste de mots en plus"); }
 inline QString deskExtraListFilter() { return QStringLiteral("Listes de mots (*.txt);;Tous les fichiers (*)"); }
 inline QString deskCheckGrid() { return QStringLiteral("Vérifier la grille"); }
 inline QString deskNoFindings() { return QStringLiteral("Rien à signaler."); }
 inline QString deskAidsOff()
 {
-    return QStringLiteral("Les suggestions, les lettres possibles, « Remplir » et la vérification des mots "
-                          "sont désactivées ; la grille et son enregistrement restent disponibles.");
+    return QStringLiteral("Les suggestions, les lettres possibles, « Remplir » et la vérification des mots "
+                          "sont désactivées ; la grille et son enregistrement restent disponibles.");
 }
 
 // Undo and redo, every definition at a glance, tooltips
@@ -174,14 +235,14 @@ inline QString menuRedo() { return QStringLiteral("Ré&tablir"); }
 inline QString menuView() { return QStringLiteral("Affichage"); }
 inline QString menuAllDefinitions() { return QStringLiteral("Toutes les &définitions"); }
 inline QString allDefinitionsTitle() { return QStringLiteral("Toutes les définitions"); }
-inline QString tipDirectionChange() { return QStringLiteral("Changer le sens de déplacement : horizontal, vertical ou sans déplacement"); }
-inline QString tipHorizontal() { return QStringLiteral("Déplacement horizontal : après chaque lettre, la case suivante à droite"); }
-inline QString tipVertical() { return QStringLiteral("Déplacement vertical : après chaque lettre, la case suivante en dessous"); }
+inline QString tipDirectionChange() { return QStringLiteral("Changer le sens de déplacement : horizontal, vertical ou sans déplacement"); }
+inline QString tipHorizontal() { return QStringLiteral("Déplacement horizontal : après chaque lettre, la case suivante à droite"); }
+inline QString tipVertical() { return QStringLiteral("Déplacement vertical : après chaque lettre, la case suivante en dessous"); }
 inline QString tipStill() { return QStringLiteral("Sans déplacement automatique"); }
 inline QString tipSave() { return QStringLiteral("Enregistrer la grille en cours pour la reprendre plus tard, ou la grille que vous créez"); }
 inline QString tipCreate() { return QStringLiteral("Créer une nouvelle grille"); }
-inline QString tipCreatePicture() { return QStringLiteral("Créer une nouvelle grille : cliquez sur le bouton « Créer »"); }
-inline QString tipCheck() { return QStringLiteral("Contrôler la grille remplie : les lettres fausses s'affichent en rouge"); }
+inline QString tipCreatePicture() { return QStringLiteral("Créer une nouvelle grille : cliquez sur le bouton « Créer »"); }
+inline QString tipCheck() { return QStringLiteral("Contrôler la grille remplie : les lettres fausses s'affichent en rouge"); }
 inline QString tipResume() { return QStringLiteral("Reprendre la grille enregistrée"); }
 inline QString tipHelp() { return QStringLiteral("Ouvrir l'aide (F1)"); }
 inline QString tipQuit() { return QStringLiteral("Quitter Cruciverbe, sans enregistrer"); }

@@ -9,11 +9,14 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 [[ $build == /* ]] || build="$PWD/$build"
-targets=(fuzz_field_reader fuzz_grid_file fuzz_progress_file fuzz_round_trip)
+targets=(fuzz_field_reader fuzz_grid_file fuzz_progress_file fuzz_round_trip
+         fuzz_ipuz_reader)
 # Grid and progress files are about 1 KB: 4 KB leaves room for a damaged one. The round-trip
 # target draws 198 to 236 values from its input and needs more.
+# An ipuz file of 14 x 14 with its clues is 5 to 8 KB.
 declare -A max_len=([fuzz_field_reader]=4096 [fuzz_grid_file]=4096 [fuzz_progress_file]=4096
-                    [fuzz_round_trip]=8192)
+                    [fuzz_round_trip]=8192
+                    [fuzz_ipuz_reader]=16384)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCRUCIVERBE_FUZZ=ON -DBUILD_TESTING=OFF -DCRUCIVERBE_TOOLS=OFF >/dev/null
@@ -25,6 +28,7 @@ seeds="$build/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds" "$build/artifacts"
 find tests/data -maxdepth 1 -type f -exec cp {} "$seeds"/ \;
+cp tests/data/ipuz/*.ipuz "$seeds"/
 for target in "${targets[@]}"; do
     mkdir -p "$build/corpus/$target"
 done

@@ -40,6 +40,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/window_icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${CRUCIVERBE_APP_ID}.svg)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${CRUCIVERBE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The grid file types, so that the file manager opens "*.grd" and "*.ipuz" with the program.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${CRUCIVERBE_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${CRUCIVERBE_APP_ID}.xml)
 
 # The manual and the changelog go compressed to the utmost and without a time stamp, as
 # Debian wants them.

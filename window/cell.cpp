@@ -1,6 +1,7 @@
 #include "window/cell.h"
 
 #include "session/cell_board.h"
+#include "window/accessible_names.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,7 +22,19 @@ GridCell::GridCell(grid::CellIndex index, session::CellBoard& board, QWidget* pa
     setAttribute(Qt::WA_InputMethodEnabled, true);
     // Every change of the text runs the change rule, whoever made it; what the board sets
     // comes back unchanged and stops there.
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_board.textEdited(m_index, text); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        nameForScreenReaders();
+        m_board.textEdited(m_index, text);
+    });
+    nameForScreenReaders();
+}
+
+void GridCell::nameForScreenReaders()
+{
+    // A few characters per change of text or colour: nothing next to painting the cell.
+    const QString name = accessible::cellName(m_index, text(), isBlack());
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 void GridCell::showText(const QString& text)
@@ -37,6 +50,7 @@ void GridCell::showColours(grid::Background background, bool wrong)
     m_background = background;
     m_wrong = wrong;
     applyColours();
+    nameForScreenReaders();
 }
 
 void GridCell::applyColours()

@@ -51,6 +51,8 @@ protected:
 private:
     void type(const QString& characters);
     void applyColours();
+    // Its place and its state, for screen readers: "Ligne 3, colonne B, lettre E".
+    void nameForScreenReaders();
 
     grid::CellIndex m_index;
     session::CellBoard& m_board;

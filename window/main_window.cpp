@@ -3,8 +3,10 @@
 #include "commands/check.h"
 #include "commands/create_grid.h"
 #include "commands/open_grid.h"
+#include "commands/open_path.h"
 #include "commands/progress.h"
 #include "commands/texts.h"
+#include "window/accessible_names.h"
 #include "window/author_desk.h"
 #include "window/cell.h"
 #include "window/colours.h"
@@ -129,6 +131,8 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     connectSessions();
     setTabOrder();
     buildComforts();
+    accessible::nameControls(this);
+    ui.Command6->setAccessibleName(accessible::directionName(m_game.solving().direction()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -540,6 +544,7 @@ void MainWindow::showDirection()
 {
     const grid::Direction direction = m_game.solving().direction();
     ui.Command6->setText(grid::captionOf(direction));
+    ui.Command6->setAccessibleName(accessible::directionName(direction));
     ui.PictH->setVisible(direction == grid::Direction::Horizontal);
     ui.PictV->setVisible(direction == grid::Direction::Vertical);
 }
@@ -561,6 +566,15 @@ void MainWindow::showResult()
 void MainWindow::openFromList(const QString& fileName)
 {
     commands::openFromList(m_context, ui.Dir1->path(), fileName);
+}
+
+void MainWindow::openGridAt(const QString& path)
+{
+    if (!commands::openGridAt(m_context, path))
+        return;
+    const QFileInfo opened(path);
+    ui.Dir1->setPath(opened.absolutePath());
+    selectListedFile(opened.fileName());
 }
 
 void MainWindow::save()

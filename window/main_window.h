@@ -62,6 +62,10 @@ public:
     // Shows `topic` of the help file and makes it the window's topic (the one F1 opens).
     void showHelp(int topic);
 
+    // Opens the grid (".grd" or ".ipuz") at `path` as a double-click in the file list would,
+    // the directory list then on its folder; a grid that cannot be opened changes nothing.
+    void openGridAt(const QString& path);
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

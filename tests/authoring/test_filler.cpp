@@ -86,7 +86,7 @@ private slots:
         QVERIFY(result.blocking);
         if (!blocking.isEmpty()) {
             QCOMPARE(fixtures::slotKey(*result.blocking), blocking);
-            QCOMPARE(result.message, QStringLiteral("Cette grille ne peut pas être remplie : aucun mot de la liste "
+            QCOMPARE(result.message, QStringLiteral("Cette grille ne peut pas être remplie : aucun mot de la liste "
                                                     "ne convient en %1.")
                                          .arg(where));
         }
@@ -121,7 +121,7 @@ private slots:
         extra.extraListPath = dir.filePath(QStringLiteral("absent.txt"));
         const FillResult missing = fillDraft(fixtures::fixtureList(), zut, extra);
         QCOMPARE(missing.outcome, FillOutcome::Failed);
-        QCOMPARE(missing.message, QStringLiteral("La liste de mots est introuvable : %1").arg(extra.extraListPath));
+        QCOMPARE(missing.message, QStringLiteral("La liste de mots est introuvable : %1").arg(extra.extraListPath));
     }
 
     void cancelled()

@@ -73,7 +73,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("absent.dat"));
         const WordListLoad load = WordList::load(path);
         QVERIFY(!load.ok());
-        QCOMPARE(load.error, QStringLiteral("La liste de mots est introuvable : %1").arg(path));
+        QCOMPARE(load.error, QStringLiteral("La liste de mots est introuvable : %1").arg(path));
         QVERIFY(load.list.isEmpty());
         QCOMPARE(suggestionsFor(load.list, "CA..").count, 0);
     }
@@ -82,14 +82,14 @@ private slots:
     {
         QTest::addColumn<Damage>("damage");
         QTest::addColumn<QString>("error");
-        const QString damaged = QStringLiteral("La liste de mots est endommagée : %1");
+        const QString damaged = QStringLiteral("La liste de mots est endommagée : %1");
         QTest::newRow("vide") << Damage::Empty << damaged;
         QTest::newRow("en-tête coupé") << Damage::ShortHeader << damaged;
         QTest::newRow("dernier octet perdu") << Damage::LastByteGone << damaged;
         QTest::newRow("octet en trop") << Damage::ExtraByte << damaged;
         QTest::newRow("autre fichier") << Damage::Magic << damaged;
         QTest::newRow("autre version") << Damage::Version
-                                       << QStringLiteral("La liste de mots n'a pas le format attendu : %1");
+                                       << QStringLiteral("La liste de mots n'a pas le format attendu : %1");
         QTest::newRow("octet du corps changé") << Damage::BodyByte << damaged;
         QTest::newRow("lettre hors de A à Z") << Damage::LetterOutside << damaged;
         QTest::newRow("rangs dans le désordre") << Damage::RanksOutOfOrder << damaged;
@@ -158,7 +158,7 @@ private slots:
     {
         WordList list = fixtures::fixtureList();
         QCOMPARE(list.mergeExtraList(QStringLiteral("/nonexistent/mes-mots.txt")),
-                 QStringLiteral("La liste de mots est introuvable : /nonexistent/mes-mots.txt"));
+                 QStringLiteral("La liste de mots est introuvable : /nonexistent/mes-mots.txt"));
         QCOMPARE(list.size(), fixtures::fixtureList().size());
     }
 

@@ -1,6 +1,7 @@
-// The shipped grids: well-formed files, isolated black cells, real French words used once,
-// one definition per word that does not give its answer away, a pen name, and fill that
-// varies from grid to grid.
+// The shipped grids: well-formed files, isolated black cells, real French words used once and
+// none of one family, one definition per word that does not give its answer away, few
+// definitions that only name a part of speech, a pen name, and fill and definitions that vary
+// from grid to grid.
 #include "authoring/french_words.h"
 #include "grid/grid_file.h"
 
@@ -10,6 +11,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -59,6 +65,50 @@ QString giveaway(const QString& definition, const QString& answer)
             return QStringLiteral("« %1 » a la racine de %2").arg(word, answer);
     }
     return QString();
+}
+
+// A definition that only names a part of speech (« Article », « Pronom pluriel », « Note de
+// musique »): fair for a short word now and then, dull when every short word gets one.
+bool isBareLabel(const QString& definition)
+{
+    static const QSet<QString> labels = {
+        u"article"_s, u"pronom"_s, u"préposition"_s, u"conjonction"_s, u"négation"_s, u"possessif"_s,
+        u"démonstratif"_s, u"note"_s, u"adverbe"_s, u"interjection"_s, u"auxiliaire"_s, u"participe"_s,
+        u"onomatopée"_s, u"lettre"_s, u"chiffre"_s, u"nombre"_s};
+    static const QSet<QString> qualifiers = {
+        u"défini"_s, u"indéfini"_s, u"pluriel"_s, u"singulier"_s, u"masculin"_s, u"féminin"_s, u"personnel"_s,
+        u"complément"_s, u"réfléchi"_s, u"partitif"_s, u"sujet"_s, u"neutre"_s, u"adverbial"_s, u"relatif"_s,
+        u"contracté"_s, u"passé"_s, u"grecque"_s, u"de"_s, u"du"_s, u"des"_s, u"la"_s, u"le"_s,
+        u"coordination"_s, u"musique"_s, u"première"_s, u"deuxième"_s, u"troisième"_s, u"personne"_s};
+    static const QRegularExpression word(u"\\p{L}+"_s);
+    QStringList found;
+    for (auto it = word.globalMatch(definition.toLower()); it.hasNext();)
+        found.append(it.next().captured());
+    if (found.isEmpty() || !labels.contains(found.first()))
+        return false;
+    for (const QString& w : found) {
+        if (!labels.contains(w) && !qualifiers.contains(w))
+            return false;
+    }
+    return true;
+}
+
+// The definitions of a grid file with their places (« H7 » for the across line's words, « A »
+// for the down ones), in file order; empty when the lines are not tagged.
+QList<std::pair<QString, QString>> placedDefinitions(const QStringList& fields)
+{
+    QList<std::pair<QString, QString>> placed;
+    for (int i = 0; i < 2 * kSize; ++i) {
+        const bool across = i < kSize;
+        const QString tag = lineName(across, i % kSize);
+        const QString line = fields.value(across ? grid::kCellCount + i % kSize : kSeparatorField + 1 + i % kSize);
+        const QStringList parts = line.mid(tag.size()).split(QStringLiteral("..."));
+        for (const QString& part : parts.mid(1)) {
+            if (!part.trimmed().isEmpty())
+                placed.append({tag, part.trimmed()});
+        }
+    }
+    return placed;
 }
 
 // Pen names stand for people: neither the editor's placeholder nor the program's own name.
@@ -149,6 +199,25 @@ QStringList faultsOf(const QString& path, const QSet<QString>& dictionary)
         }
     }
 
+    constexpr int kMostBareLabels = 2;
+    QStringList bare;
+    for (const auto& [tag, definition] : placedDefinitions(fields)) {
+        if (isBareLabel(definition))
+            bare.append(QStringLiteral("%1 « %2 »").arg(tag, definition));
+    }
+    if (bare.size() > kMostBareLabels)
+        faults.append(QStringLiteral("%1 définitions réduites à une étiquette : %2").arg(bare.size()).arg(bare.join(u", "_s)));
+
+    const QStringList answers(seen.cbegin(), seen.cend());
+    for (int a = 0; a < answers.size(); ++a) {
+        for (int b = a + 1; b < answers.size(); ++b) {
+            if (words::sameFamily(answers.at(a), answers.at(b))) {
+                const auto [first, second] = std::minmax(answers.at(a), answers.at(b));
+                faults.append(QStringLiteral("%1 et %2 de la même famille").arg(first, second));
+            }
+        }
+    }
+
     // Shipped bytes are exactly what the program itself writes for these fields.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -186,6 +255,35 @@ QStringList overusedWords(const QStringList& paths)
     }
     faults.sort();
     return faults;
+}
+
+// Definitions written the same (case and final stop aside) in more than one place of the grids at
+// `paths`: a set may reuse one definition once, no more, or the solver keeps meeting old clues.
+QStringList reusedDefinitions(const QStringList& paths)
+{
+    constexpr int kMostReuses = 1;
+    QMap<QString, QStringList> placesOf;
+    for (const QString& path : paths) {
+        const grid::FieldsRead read = grid::readGridFile(path);
+        if (!read.ok())
+            return {QStringLiteral("%1 illisible").arg(path)};
+        const QString grid = QFileInfo(path).completeBaseName();
+        for (const auto& [tag, definition] : placedDefinitions(read.fields)) {
+            QString key = definition.toLower();
+            while (key.endsWith(QLatin1Char('.')))
+                key.chop(1);
+            placesOf[key].append(QStringLiteral("%1 %2").arg(grid, tag));
+        }
+    }
+    int reuses = 0;
+    QStringList faults;
+    for (auto it = placesOf.cbegin(); it != placesOf.cend(); ++it) {
+        if (it.value().size() > 1) {
+            reuses += int(it.value().size()) - 1;
+            faults.append(QStringLiteral("« %1 » : %2").arg(it.key(), it.value().join(u", "_s)));
+        }
+    }
+    return reuses > kMostReuses ? faults : QStringList();
 }
 
 QStringList shippedGrids()
@@ -248,6 +346,40 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    void definitionsAreSeldomReused()
+    {
+        const QStringList faults = reusedDefinitions(shippedGrids());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // One definition given twice passes; the same given three times, or a grid and its copy,
+    // do not.
+    void reuseIsSeen_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("one reuse") << QStringList{u"definition_reused_once.grd"_s} << QString();
+        QTest::newRow("two reuses") << QStringList{u"definition_reused_twice.grd"_s}
+                                    << u"« cours d'eau » : definition_reused_twice H2, definition_reused_twice C, "
+                                       "definition_reused_twice L"_s;
+        QTest::newRow("a grid and its copy") << QStringList{u"word_used_twice.grd"_s, u"two_letter_word.grd"_s}
+                                             << u"« gonfler le torse » : word_used_twice H1, two_letter_word H1"_s;
+    }
+
+    void reuseIsSeen()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, fault);
+        QStringList paths;
+        for (const QString& name : names)
+            paths.append(QStringLiteral(CRUCIVERBE_TEST_DATA "/content/") + name);
+        const QString faults = reusedDefinitions(paths).join(QLatin1Char('\n'));
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        else
+            QVERIFY2(faults.contains(fault), qPrintable(faults));
+    }
+
     // The faulty copies below are all one grid: five of them stay within the limit, six do not.
     void overuseIsSeen_data()
     {
@@ -300,6 +432,8 @@ private slots:
             QStringLiteral("H13 : « ITERERA » a la racine de REITERERA"));
         row("stem of the answer inside a definition word", "shared_stem.grd", false,
             QStringLiteral("F : « DESESPERANCE » a la racine de ESPERER"));
+        row("three bare labels", "bare_labels.grd", false, QStringLiteral("3 définitions réduites à une étiquette"));
+        row("two words of one family", "word_family.grd", false, QStringLiteral("REEL et REELLE de la même famille"));
         row("placeholder author", "placeholder_author.grd", false, QStringLiteral("auteur : « Auteur »"));
     }
 

@@ -64,6 +64,7 @@ def expected_files(source, build):
         data.append("mots-francais.dat")
     return {EXECUTABLE[1:], "usr/share/applications/%s.desktop" % APP_ID,
             "usr/share/icons/hicolor/scalable/apps/%s.svg" % APP_ID, "usr/share/metainfo/%s.metainfo.xml" % APP_ID,
+            "usr/share/mime/packages/%s.xml" % APP_ID,
             "usr/share/man/man6/cruciverbe.6.gz", "usr/share/doc/cruciverbe/copyright",
             "usr/share/doc/cruciverbe/changelog.gz", "usr/share/lintian/overrides/cruciverbe"} \
         | {"usr/share/cruciverbe/" + name for name in data}

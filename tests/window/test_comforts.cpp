@@ -367,9 +367,9 @@ void TestComforts::tooltips_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("tip");
-    const QString direction = QStringLiteral("Changer le sens de déplacement : horizontal, vertical ou sans déplacement");
+    const QString direction = QStringLiteral("Changer le sens de déplacement : horizontal, vertical ou sans déplacement");
     const QString save = QStringLiteral("Enregistrer la grille en cours pour la reprendre plus tard, ou la grille que vous créez");
-    const QString check = QStringLiteral("Contrôler la grille remplie : les lettres fausses s'affichent en rouge");
+    const QString check = QStringLiteral("Contrôler la grille remplie : les lettres fausses s'affichent en rouge");
     const QString resume = QStringLiteral("Reprendre la grille enregistrée");
     const QString help = QStringLiteral("Ouvrir l'aide (F1)");
     const QString quit = QStringLiteral("Quitter Cruciverbe, sans enregistrer");
@@ -380,7 +380,7 @@ void TestComforts::tooltips_data()
     row("Cmd3", save);
     row("Picture3", save);
     row("Command7", QStringLiteral("Créer une nouvelle grille"));
-    row("Picture2", QStringLiteral("Créer une nouvelle grille : cliquez sur le bouton « Créer »"));
+    row("Picture2", QStringLiteral("Créer une nouvelle grille : cliquez sur le bouton « Créer »"));
     row("Command1", check);
     row("Picture5", check);
     row("Command3", resume);
@@ -409,8 +409,8 @@ void TestComforts::directionButtonTellsItsMode()
     MainWindow& window = program.start();
     QPushButton* button = testing::ui(window).Command6;
     const QList<QPair<QString, QString>> modes{
-        {kAcross, QStringLiteral("Déplacement horizontal : après chaque lettre, la case suivante à droite")},
-        {kDown, QStringLiteral("Déplacement vertical : après chaque lettre, la case suivante en dessous")},
+        {kAcross, QStringLiteral("Déplacement horizontal : après chaque lettre, la case suivante à droite")},
+        {kDown, QStringLiteral("Déplacement vertical : après chaque lettre, la case suivante en dessous")},
         {kStill, QStringLiteral("Sans déplacement automatique")}};
     for (const auto& [caption, tip] : modes) {
         setMode(window, caption);

@@ -1,0 +1,43 @@
+// The ipuz crossword file ("*.ipuz") read into a puzzle: ipuz 1 or 2 crosswords of 14 x 14.
+#pragma once
+
+#include "grid/file_error.h"
+#include "grid/puzzle.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace grid {
+
+// Why an ipuz file cannot be opened as a grid.
+enum class IpuzProblem {
+    None,
+    Unreadable,    // the file could not be read: see `fileError`
+    Damaged,       // not JSON, not an ipuz object, or fields of the wrong shape
+    NotCrossword,  // another kind of puzzle
+    WrongSize,     // not 14 rows of 14 cells
+    NoSolution,    // a white cell without its letter
+    Unsupported,   // a solution cell holding more than one letter, or no letter
+};
+
+struct IpuzRead
+{
+    Puzzle puzzle;       // 196 answers, 15 across lines, 14 down lines, the level line
+    QStringList saved;   // the solver's 196 texts ("$" for black), or empty when the file has none
+    QString title;
+    FileError fileError = FileError::None;
+    IpuzProblem problem = IpuzProblem::None;
+    bool ok() const { return problem == IpuzProblem::None; }
+};
+
+// True when `path` names an ipuz file (by its extension, in any case).
+bool isIpuzPath(const QString& path);
+
+// The crossword in `bytes`. The row lines are "H1..." followed by the row's clues joined
+// with "...", left to right; the column lines likewise, top to bottom. On failure the
+// puzzle is empty.
+IpuzRead readIpuz(const QByteArray& bytes);
+IpuzRead readIpuzFile(const QString& path);
+
+}  // namespace grid

@@ -15,6 +15,7 @@ inline QString tipResumeDraft()
 }
 
 inline QString deskSymmetry() { return QStringLiteral("Symétrie\u00A0:"); }
+inline QString nameSymmetry() { return QStringLiteral("Symétrie des cases noires"); }
 inline QString tipSymmetry()
 {
     return QStringLiteral("Chaque case noire posée ou retirée l'est aussi à sa place symétrique");

@@ -6,6 +6,7 @@
 #include "session/game.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -40,6 +41,13 @@ Workbench::Workbench(commands::Context& context, QMenu& edit, QObject* parent)
     m_keep.setSingleShot(true);
     m_keep.setInterval(kKeepDelayMs);
     connect(&m_keep, &QTimer::timeout, this, &Workbench::keep);
+    // A change made just before quitting is kept too.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_keep.isActive()) {
+            m_keep.stop();
+            keep();
+        }
+    });
     connect(&authoring, &session::CellBoard::cellChanged, this, &Workbench::keepSoon);
     connect(&authoring, &session::AuthoringSession::definitionsChanged, this, &Workbench::keepSoon);
     connect(&authoring, &session::AuthoringSession::targetPathChanged, this, &Workbench::keepSoon);

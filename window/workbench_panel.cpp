@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -71,6 +70,7 @@ WorkbenchPanel::WorkbenchPanel(session::Game& game, const authoring::WordList& w
     m_symmetry->addItem(texts::symmetryHorizontal(), int(grid::Symmetry::Horizontal));
     m_symmetry->addItem(texts::symmetryVertical(), int(grid::Symmetry::Vertical));
     m_symmetry->setToolTip(texts::tipSymmetry());
+    m_symmetry->setAccessibleName(texts::nameSymmetry());
     symmetryLabel->setBuddy(m_symmetry);
     connect(m_symmetry, &QComboBox::currentIndexChanged, this, [this] {
         m_game.authoring().setSymmetry(grid::Symmetry(m_symmetry->currentData().toInt()));
@@ -90,6 +90,7 @@ WorkbenchPanel::WorkbenchPanel(session::Game& game, const authoring::WordList& w
     m_bannedList = new QListWidget(this);
     m_bannedList->setObjectName(QStringLiteral("MotsRefuses"));
     m_bannedList->setToolTip(texts::deskBannedTitle());
+    m_bannedList->setAccessibleName(texts::deskBannedTitle());
     // One row of words, scrolled sideways: a long list never takes the suggestions' room.
     m_bannedList->setFlow(QListView::LeftToRight);
     m_bannedList->setWrapping(false);
@@ -103,6 +104,7 @@ WorkbenchPanel::WorkbenchPanel(session::Game& game, const authoring::WordList& w
     m_statistics->setWordWrap(true);
     m_statistics->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_statistics->setToolTip(texts::statisticsTitle());
+    m_statistics->setAccessibleName(texts::statisticsTitle());
     colours::setColours(m_statistics, colours::kNavy);
     layout::apply(m_statistics);
     connect(&m_game, &session::Game::deskChanged, this, &WorkbenchPanel::showStatisticsPanel);
@@ -229,5 +231,5 @@ void WorkbenchPanel::showStatistics()
     const QString row = QStringLiteral("<tr><td width=\"50%\">%1</td><td>%2</td></tr>");
     const QString wide = QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>");
     m_statistics->setText(QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">%1%2</table>")
-                              .arg(row.arg(cells, words), wide.arg((QStringList{unknown, lengths}.filter(QRegularExpression(QStringLiteral(".")))).join(QStringLiteral(" · ")))));
+                              .arg(row.arg(cells, words), wide.arg(unknown.isEmpty() ? lengths : unknown + QStringLiteral(" · ") + lengths)));
 }

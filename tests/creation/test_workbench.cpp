@@ -476,6 +476,14 @@ void TestWorkbench::draftAfterKill()
     QVERIFY(window.game().authoring().targetPath().endsWith(QStringLiteral("Tuée.grd")));
     QVERIFY(!resume->isEnabled());  // the grid shown is the draft
 
+    // A « Créer » of one too many empties the grid; the draft is offered back.
+    startCreating(window);
+    QCOMPARE(shownCells(window).mid(0, 9), cellTexts(". . . . . . . . ."));
+    QTRY_VERIFY(resume->isEnabled());  // once the empty grid was seen not to replace it
+    resume->trigger();
+    settle();
+    QCOMPARE(shownCells(window).mid(0, 9), cellTexts("B R O U I L $ O N"));
+
     // Saving ends it.
     QTest::mouseClick(testing::ui(window).Cmd3, Qt::LeftButton);
     QTRY_VERIFY(!testing::ui(window).cadre1->isVisible());

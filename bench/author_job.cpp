@@ -11,6 +11,7 @@
 #include "window/cell.h"
 #include "window/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -150,6 +151,21 @@ int main(int argc, char* argv[])
     }
     line(outsideKept ? "corner selected and refilled" : "corner refilled, OUTSIDE CHANGED", "1 drag, 1 click", elapsed(timer));
     std::printf("  %-34s %d letters of the corner changed\n", "", changed);
+
+    // Undo and redo of the refill, each one step of the history.
+    auto* undo = window.findChild<QAction*>(QStringLiteral("MnuAnnuler"));
+    auto* redo = window.findChild<QAction*>(QStringLiteral("MnuRetablir"));
+    timer.restart();
+    undo->trigger();
+    QCoreApplication::processEvents();
+    const double undone = elapsed(timer);
+    const bool back = window.game().authoring().texts() == first;
+    line(back ? "Ctrl+Z: the refill taken back" : "Ctrl+Z (NOT taken back)", "Ctrl+Z", undone);
+    timer.restart();
+    redo->trigger();
+    QCoreApplication::processEvents();
+    line(window.game().authoring().texts() == second ? "Ctrl+Y: made again" : "Ctrl+Y (NOT made again)", "Ctrl+Y",
+         elapsed(timer));
 
     timer.restart();
     QTest::mouseClick(testing::ui(window).Cmd3, Qt::LeftButton);

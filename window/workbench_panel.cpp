@@ -209,7 +209,14 @@ void WorkbenchPanel::showStatistics()
 {
     if (!m_statistics)
         return;
-    const authoring::DraftStatistics figures = authoring::statisticsOf(m_words, m_game.authoring().texts());
+    authoring::DraftStatistics figures = authoring::statisticsOf(m_words, m_game.authoring().texts());
+    // A refused word is left out of the aids' list, yet the list knows it.
+    for (qsizetype k = figures.unknownWords.size() - 1; k >= 0; --k) {
+        if (m_banned.contains(figures.unknownWords.at(k))) {
+            figures.unknownWords.removeAt(k);
+            figures.unknown.erase(figures.unknown.begin() + k);
+        }
+    }
     QList<grid::CellIndex> unknownCells;
     if (!m_words.isEmpty()) {
         for (const authoring::Slot& slot : figures.unknown)

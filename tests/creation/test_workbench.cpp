@@ -363,6 +363,14 @@ void TestWorkbench::bannedWord()
         QCOMPARE(itemTexts(named<QListWidget>(window, "MotsRefuses")), cellTexts("CABLE"));
         QVERIFY(!itemTexts(suggestions).contains(QStringLiteral("CABLE")));
         QVERIFY(itemTexts(suggestions).contains(QStringLiteral("CADRE")));
+        // Refused, it is still a word: typed in the grid, it is not marked unknown.
+        named<QAction>(window, "MnuEffacerLettres")->trigger();
+        click(window, 0);
+        testing::typeText(QStringLiteral("cable"));
+        settle();
+        QCOMPARE(shownCells(window).mid(0, 5).join(QString()), QStringLiteral("CABLE"));
+        QVERIFY(named<QLabel>(window, "Statistiques")->text().contains(QStringLiteral("Inconnus\u00A0: aucun")));
+        QVERIFY(!testing::casCell(window, 0)->isWrongShown());
         program.stop();
     }
     // Kept for the user: the next run refuses it too, in suggestions and in fills.

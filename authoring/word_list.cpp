@@ -164,4 +164,28 @@ QString WordList::mergeExtraList(const QString& path)
     return QString();
 }
 
+void WordList::removeWords(const QStringList& banned)
+{
+    std::array<std::vector<std::string>, kLongestWord + 1> gone;
+    for (const QString& word : banned) {
+        const std::string spelling = words::gridSpelling(word.trimmed()).toStdString();
+        if (isGridWord(spelling) && m_lexicons[spelling.size()].find(spelling) >= 0)
+            gone[spelling.size()].push_back(spelling);
+    }
+    // Only the lengths that lost a word are indexed again.
+    for (int length = kShortestWord; length <= kLongestWord; ++length) {
+        if (gone[length].empty())
+            continue;
+        const Lexicon& old = m_lexicons[length];
+        std::vector<Word> kept;
+        kept.reserve(std::size_t(old.size()));
+        for (int i = 0; i < old.size(); ++i) {
+            std::string word(old.word(i));
+            if (std::find(gone[length].begin(), gone[length].end(), word) == gone[length].end())
+                kept.push_back({std::move(word), old.rank(i)});
+        }
+        m_lexicons[length] = lexiconOf(length, std::move(kept));
+    }
+}
+
 }  // namespace authoring

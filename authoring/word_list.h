@@ -34,6 +34,9 @@ public:
     // spell no grid word are skipped. An error text in French when the file cannot be read.
     QString mergeExtraList(const QString& path);
     void mergeExtraWords(const QStringList& words);
+    // Leaves out the words an author never wants (any case or accents); the others keep their
+    // ranks.
+    void removeWords(const QStringList& banned);
 
     // Whether suggestions and feasible letters offer the rare forms (off at first).
     void setAllowRareForms(bool allow) { m_allowRare = allow; }

@@ -1,5 +1,6 @@
 #include "commands/create_grid.h"
 
+#include "commands/draft.h"
 #include "commands/texts.h"
 #include "grid/grid_file.h"
 
@@ -58,7 +59,7 @@ void startCreating(Context& context, const QString& directory)
     game.startCreating();
     game.solving().hideResult();
     game.solving().clearDefinitions();
-    game.authoring().clearAll();
+    game.authoring().clearDraft();
     const std::optional<QString> path = askTargetPath(context, directory);
     if (!path) {
         context.user.resetWindowPointer();
@@ -87,6 +88,8 @@ NewGridSaved saveNewGrid(Context& context, const QString& directory)
     if (result.error != grid::FileError::None)
         return result;
     result.written = true;
+    authoring.history().setClean();
+    forgetDraft();
     context.game.endCreatingWithCover();
     return result;
 }

@@ -11,7 +11,7 @@ void showEmptyGrid(Context& context)
 {
     context.game.showSolvingGrid();
     context.game.solving().clearGrid();
-    context.game.authoring().clearAll();
+    context.game.authoring().clearDraft();
 }
 
 namespace {

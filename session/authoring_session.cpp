@@ -3,6 +3,8 @@
 #include "grid/puzzle.h"
 #include "grid/letters.h"
 
+#include <algorithm>
+
 using grid::Background;
 using grid::CellIndex;
 
@@ -38,7 +40,7 @@ void AuthoringSession::setTargetPath(const QString& path)
 
 void AuthoringSession::textEdited(CellIndex index, const QString& text)
 {
-    setCellText(index, text);
+    recordStep([&] { setCellText(index, text); });
 }
 
 void AuthoringSession::setCellText(CellIndex index, const QString& text)
@@ -50,8 +52,14 @@ void AuthoringSession::typed(CellIndex index, const QString& characters, bool ca
 {
     keyRule(index);
     const QString cellText = grid::cellTextForKey(characters, grid::CellEntry::LettersAndBlackMarker);
-    if (canInsert && !cellText.isEmpty())
+    if (!canInsert || cellText.isEmpty())
+        return;
+    recordStep([&] {
         setCellText(index, cellText);
+        const CellIndex mirror = grid::mirrorOf(index, m_symmetry);
+        if (cellText == grid::blackMarker() && mirror != index)
+            setCellText(mirror, cellText);
+    });
 }
 
 void AuthoringSession::editingKeyPressed(CellIndex index)
@@ -73,20 +81,135 @@ void AuthoringSession::keyRule(CellIndex index)
 
 void AuthoringSession::clicked(CellIndex index)
 {
-    if (isBlack(index)) {
+    if (!isBlack(index))
+        return;
+    recordStep([&] {
         setBackground(index, Background::White);
         setText(index, QString());
-    }
+        const CellIndex mirror = grid::mirrorOf(index, m_symmetry);
+        if (isBlack(mirror)) {
+            setBackground(mirror, Background::White);
+            setText(mirror, QString());
+        }
+    });
 }
 
 void AuthoringSession::writeWord(const QList<CellIndex>& cells, const QString& letters)
 {
-    for (int k = 0; k < cells.size() && k < letters.size(); ++k) {
-        const CellIndex index = cells.at(k);
-        if (isBlack(index))
-            continue;
-        setCellText(index, letters.mid(k, 1));
+    recordStep([&] {
+        for (int k = 0; k < cells.size() && k < letters.size(); ++k) {
+            const CellIndex index = cells.at(k);
+            if (isBlack(index))
+                continue;
+            setCellText(index, letters.mid(k, 1));
+        }
+    });
+}
+
+void AuthoringSession::recordStep(const std::function<void()>& change)
+{
+    if (m_stepDepth > 0) {
+        change();
+        return;
     }
+    std::array<DraftCell, grid::kCellCount> before;
+    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+        before.at(std::size_t(i)) = draftCell(i);
+    {
+        ++m_stepDepth;
+        const Batch batch(*this);
+        change();
+        --m_stepDepth;
+    }
+    QList<DraftCellChange> changes;
+    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+        const DraftCell after = draftCell(i);
+        if (after != before.at(std::size_t(i)))
+            changes.append({i, before.at(std::size_t(i)), after});
+    }
+    if (!changes.isEmpty())
+        m_history.push(new DraftStep(*this, std::move(changes)));
+}
+
+void AuthoringSession::restoreCells(const QList<DraftCellChange>& changes, bool forward)
+{
+    if (changes.isEmpty())
+        return;
+    {
+        const Batch batch(*this);
+        for (const DraftCellChange& change : changes) {
+            const DraftCell& cell = forward ? change.after : change.before;
+            setText(change.index, cell.text);
+            if (cell.black)
+                setBackground(change.index, Background::Black);
+            else if (isBlack(change.index))
+                setBackground(change.index, Background::White);
+        }
+    }
+    // The author goes on where the step was taken back or made again.
+    giveFocus(changes.constFirst().index);
+}
+
+void AuthoringSession::markUnknownWords(const QList<CellIndex>& cells)
+{
+    const Batch batch(*this);
+    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+        setWrong(i, cells.contains(i));
+}
+
+void AuthoringSession::select(CellIndex from, CellIndex to)
+{
+    QList<CellIndex> cells;
+    for (int row = std::min(grid::rowOf(from), grid::rowOf(to)); row <= std::max(grid::rowOf(from), grid::rowOf(to)); ++row) {
+        for (int column = std::min(grid::columnOf(from), grid::columnOf(to));
+             column <= std::max(grid::columnOf(from), grid::columnOf(to)); ++column)
+            cells.append(grid::indexAt(row, column));
+    }
+    if (cells == m_selection)
+        return;
+    m_selection = cells;
+    emit selectionChanged();
+}
+
+void AuthoringSession::clearSelection()
+{
+    if (m_selection.isEmpty())
+        return;
+    m_selection.clear();
+    emit selectionChanged();
+}
+
+void AuthoringSession::clearDraft()
+{
+    clearSelection();
+    recordStep([this] { clearAll(); });
+}
+
+void AuthoringSession::clearLetters()
+{
+    QList<CellIndex> all;
+    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+        all.append(i);
+    clearLetters(all);
+}
+
+void AuthoringSession::clearLetters(const QList<CellIndex>& cells)
+{
+    recordStep([&] {
+        for (const CellIndex index : cells) {
+            if (!isBlack(index))
+                setText(index, QString());
+        }
+    });
+}
+
+void AuthoringSession::restoreDraft(const QStringList& cells)
+{
+    recordStep([&] {
+        clearAll();
+        for (CellIndex i = 0; i < grid::kCellCount && i < cells.size(); ++i)
+            setCellText(i, cells.at(i));
+    });
 }
 
 }  // namespace session

@@ -2,7 +2,11 @@
 // path the new grid file goes to; runs the creation grid's rules.
 #pragma once
 
+#include "grid/symmetry.h"
+#include "session/authoring_history.h"
 #include "session/cell_board.h"
+
+#include <QUndoStack>
 
 #include <functional>
 
@@ -35,16 +39,57 @@ public:
     // Sets the text of `index` through the change rule, as an operation does.
     void setCellText(grid::CellIndex index, const QString& text);
 
+    // Every change of the draft's cells made inside `change` becomes one step of the history.
+    // Steps may nest: the outermost one is kept.
+    void recordStep(const std::function<void()>& change);
+    // The author's steps: typing, a black cell, a suggestion, a fill, a clearing. Its clean
+    // state is the draft last saved.
+    QUndoStack& history() { return m_history; }
+    const QUndoStack& history() const { return m_history; }
+    // Puts each change's cells back as they were (`forward` false) or as it left them.
+    void restoreCells(const QList<DraftCellChange>& changes, bool forward);
+
+    // Créer's clearing, and a grid opened: every cell empty and white, as one step.
+    void clearDraft();
+    // Empties every letter, the black cells kept, as one step.
+    void clearLetters();
+    // Empties the letters of `cells`, as one step.
+    void clearLetters(const QList<grid::CellIndex>& cells);
+    // Puts a whole draft back as one step ("$" for a black cell), as a kept draft is resumed.
+    void restoreDraft(const QStringList& cells);
+
+    // Marks the letters of `cells`, and only those, as the view marks a wrong letter: the words
+    // the word list does not know. The marks are no step of the history.
+    void markUnknownWords(const QList<grid::CellIndex>& cells);
+
+    // The rectangle of cells the author selected (drag or Shift+click), which a fill is limited
+    // to; empty for none. Precondition: from, to in 0..kCellCount - 1.
+    const QList<grid::CellIndex>& selection() const { return m_selection; }
+    void select(grid::CellIndex from, grid::CellIndex to);
+    void clearSelection();
+
+    // Each "$" typed, and each black cell clicked back to white, does the same to its
+    // symmetric cell. None at first.
+    grid::Symmetry symmetry() const { return m_symmetry; }
+    void setSymmetry(grid::Symmetry symmetry) { m_symmetry = symmetry; }
+
 signals:
     void definitionsChanged();
+    /// The selected cells changed.
+    void selectionChanged();
     void targetPathChanged();
 
 private:
     void keyRule(grid::CellIndex index);
+    DraftCell draftCell(grid::CellIndex index) const { return {text(index), isBlack(index)}; }
 
     std::function<grid::Direction()> m_direction;
     QString m_definitions;
     QString m_targetPath;
+    grid::Symmetry m_symmetry = grid::Symmetry::None;
+    QList<grid::CellIndex> m_selection;
+    QUndoStack m_history;
+    int m_stepDepth = 0;
 };
 
 }  // namespace session

@@ -8,6 +8,7 @@
 #include "grid/puzzle.h"
 #include "session/game.h"
 #include "window/cell.h"
+#include "window/cell_selection.h"
 #include "window/colours.h"
 #include "window/design.h"
 #include "window/fill_job.h"
@@ -15,6 +16,7 @@
 #include "window/layout.h"
 #include "window/messages.h"
 #include "window/suggestion_list.h"
+#include "window/workbench_panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,6 +129,8 @@ AuthorDesk::AuthorDesk(session::Game& game, GridView& grid, const QString& progr
     connect(m_findings, &QListWidget::itemClicked, this, select);
     connect(m_findings, &QListWidget::itemActivated, this, select);
 
+    new CellSelection(authoring, m_grid, m_gridPanel);
+
     layout::apply(this);
     if (auto* stage = qobject_cast<design::Stage*>(parentWidget())) {
         // Made late: the stage gives the desk its rectangle and its scaled font now. The
@@ -207,6 +211,14 @@ void AuthorDesk::buildControls()
     // narrow it under them.
     m_findings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+    m_workbench = new WorkbenchPanel(m_game, m_words, [this] { return chosenWord(); }, parentWidget(), this);
+    m_suggestions->addAction(m_workbench->refuseAction());
+    m_suggestions->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_workbench, &WorkbenchPanel::bannedChanged, this, [this] {
+        rebuildWords();
+        refreshSoon();
+    });
+
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_listState);
     auto* title = new QHBoxLayout;
@@ -231,6 +243,7 @@ void AuthorDesk::buildControls()
     extra->addWidget(m_removeExtra);
     column->addLayout(extra);
     column->addWidget(m_extraName);
+    column->addWidget(m_workbench);
     column->addWidget(m_check);
     column->addWidget(m_findings, 1);
 }
@@ -313,6 +326,7 @@ void AuthorDesk::refresh()
     const authoring::Draft draft = m_game.authoring().texts();
     showSuggestions(draft);
     showFeasibleLetters(draft);
+    m_workbench->showSoon();
 }
 
 void AuthorDesk::showSuggestions(const authoring::Draft& draft)
@@ -426,6 +440,7 @@ void AuthorDesk::useExtraList(const QString& path)
         }
         m_extraListPath = path;
         m_words = std::move(*merged);
+        m_words.removeWords(m_workbench->banned());
         m_words.setAllowRareForms(m_rareForms->isChecked());
         m_extraName->setText(texts::deskExtraListShown(QFileInfo(path).fileName()));
         showEnabled();
@@ -446,7 +461,21 @@ void AuthorDesk::removeExtraList()
 void AuthorDesk::rebuildWords()
 {
     m_words = m_read;
+    if (!m_extraListPath.isEmpty())
+        m_words.mergeExtraList(m_extraListPath);
+    m_words.removeWords(m_workbench->banned());
     m_words.setAllowRareForms(m_rareForms->isChecked());
+}
+
+QString AuthorDesk::chosenWord() const
+{
+    if (const QModelIndex index = m_suggestions->currentIndex();
+        index.isValid() && m_suggestions->selectionModel()->isSelected(index))
+        return index.data().toString();
+    if (!m_slot)
+        return QString();
+    const std::string pattern = authoring::patternOf(m_game.authoring().texts(), *m_slot);
+    return pattern.find(authoring::kOpenCell) == std::string::npos ? QString::fromStdString(pattern) : QString();
 }
 
 void AuthorDesk::startFill()
@@ -478,7 +507,14 @@ void AuthorDesk::runFill(const authoring::Draft& draft, std::vector<std::string>
     options.differentFrom = std::move(differentFrom);
     m_draftChangedDuringFill = false;
     m_fillStart = m_game.authoring().texts();
-    m_job = new FillJob(m_words, draft, options, this);
+    // A selection is filled afresh, its letters given up; the letters outside it stay.
+    m_fillCells = m_game.authoring().selection();
+    authoring::Draft toFill = draft;
+    for (const grid::CellIndex cell : std::as_const(m_fillCells)) {
+        if (authoring::cellCode(toFill, cell) != '#')
+            toFill[cell].clear();
+    }
+    m_job = new FillJob(m_words, toFill, options, this);
     connect(m_job, &FillJob::progressed, this, &AuthorDesk::showFillProgress);
     connect(m_job, &FillJob::finished, this, &AuthorDesk::fillFinished);
     // No typing while the fill runs: its letters go over the draft it read.
@@ -531,17 +567,18 @@ void AuthorDesk::fillFinished(const authoring::FillResult& result)
     } else if (result.outcome == authoring::FillOutcome::Filled) {
         int written = 0;
         m_lastFillCells.clear();
-        {
-            session::CellBoard::Batch batch(authoring);
+        // The whole fill is one step of the author's history.
+        authoring.recordStep([&] {
             for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
                 if (authoring::cellCode(before, i) == authoring::kOpenCell
-                    && authoring::cellCode(result.cells, i) != authoring::kOpenCell) {
+                    && authoring::cellCode(result.cells, i) != authoring::kOpenCell
+                    && (m_fillCells.isEmpty() || m_fillCells.contains(i))) {
                     authoring.setCellText(i, result.cells.at(i));
                     ++written;
                     m_lastFillCells.append(i);
                 }
             }
-        }
+        });
         m_lastFill = result.cells;
         m_lastFillWords.clear();
         for (const authoring::Slot& slot : authoring::slotsOf(result.cells)) {

@@ -25,6 +25,7 @@ class QModelIndex;
 class SuggestionModel;
 class QProgressBar;
 class QPushButton;
+class WorkbenchPanel;
 namespace authoring { struct FillProgress; struct FillResult; }
 namespace session { class Game; }
 
@@ -72,6 +73,8 @@ private:
     void useExtraList(const QString& path);
     void removeExtraList();
     void rebuildWords();
+    // The word "Refuser ce mot" refuses: the suggestion chosen, or the current slot's word.
+    QString chosenWord() const;
 
     void startFill();
     // Fills the cells of the last fill again, with at most half of its words.
@@ -106,7 +109,8 @@ private:
     bool m_creating = false;  // the creation grid was shown at the last change of the desk
     FillJob* m_job = nullptr;
     bool m_draftChangedDuringFill = false;
-    authoring::Draft m_fillStart;  // the grid as the running fill found it
+    authoring::Draft m_fillStart;        // the grid as the running fill found it
+    QList<grid::CellIndex> m_fillCells;  // the selection it fills; empty for every open cell
     unsigned m_fills = 0;  // each fill of the run starts from another seed
     // The last fill: the cells it wrote and their letters, and its words.
     QList<grid::CellIndex> m_lastFillCells;
@@ -132,4 +136,5 @@ private:
     QLabel* m_extraName = nullptr;
     QPushButton* m_check = nullptr;
     QListWidget* m_findings = nullptr;
+    WorkbenchPanel* m_workbench = nullptr;
 };

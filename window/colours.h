@@ -16,6 +16,9 @@ const QColor kYellow(255, 255, 0);
 const QColor kGridBlue(0, 0, 192);
 const QColor kResultGreen(0, 255, 0);
 const QColor kResultRed(255, 0, 0);
+// The frame of the cells selected for a fill, and the tint over them.
+const QColor kSelectionBlue(0, 90, 255);
+const QColor kSelectionTint(0, 90, 255, 40);
 
 // Text colour, and a filled background when `background` is valid.
 void setColours(QWidget* widget, const QColor& text, const QColor& background = QColor());

@@ -67,6 +67,8 @@ const Control kControls[] = {
     // The author's desk, over the chooser while a grid is created: from beside the grid to the
     // right edge of the lists, from under the editor to the foot of the chooser.
     {"BureauAuteur", Kind::Panel, {6390, 1560, 2985, 4215}, kSmall},
+    // The statistics of the draft, under the button column and the creation grid.
+    {"Statistiques", Kind::Label, {120, 5430, 6150, 465}, {kSans, 7.5, false}},
 };
 
 }  // namespace

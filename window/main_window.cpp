@@ -26,6 +26,7 @@
 #include "window/solver_status.h"
 #include "window/solver_texts.h"
 #include "window/widgets.h"
+#include "window/workbench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -424,8 +425,13 @@ void MainWindow::buildComforts()
     ui.MnuRetablir = edit->addAction(texts::menuRedo());
     ui.MnuRetablir->setObjectName(QStringLiteral("MnuRetablir"));
     ui.MnuRetablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(ui.MnuAnnuler, &QAction::triggered, &solving, &session::SolvingSession::undo);
-    connect(ui.MnuRetablir, &QAction::triggered, &solving, &session::SolvingSession::redo);
+    // While a grid is created, the author's steps; otherwise the solver's.
+    m_workbench = new Workbench(m_context, *edit, this);
+    connect(ui.MnuAnnuler, &QAction::triggered, this,
+            [this] { m_workbench->servesCreation() ? m_workbench->undo() : m_game.solving().undo(); });
+    connect(ui.MnuRetablir, &QAction::triggered, this,
+            [this] { m_workbench->servesCreation() ? m_workbench->redo() : m_game.solving().redo(); });
+    connect(m_workbench, &Workbench::historyChanged, this, &MainWindow::showHistory);
     connect(&solving, &session::SolvingSession::historyChanged, this, &MainWindow::showHistory);
     connect(&m_game, &session::Game::deskChanged, this, &MainWindow::showHistory);
     showHistory();
@@ -565,10 +571,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::showHistory()
 {
-    // Only the grid shown can be taken back: not while a grid is being created.
+    // Only the grid shown can be taken back.
     const bool solvingShown = m_game.desk().solvingGrid;
-    ui.MnuAnnuler->setEnabled(solvingShown && m_game.solving().canUndo());
-    ui.MnuRetablir->setEnabled(solvingShown && m_game.solving().canRedo());
+    ui.MnuAnnuler->setEnabled(m_workbench->canUndo() || (solvingShown && m_game.solving().canUndo()));
+    ui.MnuRetablir->setEnabled(m_workbench->canRedo() || (solvingShown && m_game.solving().canRedo()));
 }
 
 void MainWindow::showDirectionTip()

@@ -25,6 +25,7 @@ class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class AuthorDesk;
+class Workbench;
 class ColumnLetters;
 class DefinitionsPanel;
 class DirectoryList;
@@ -205,6 +206,7 @@ private:
     GridView* m_cos = nullptr;
     GridView* m_cas = nullptr;
     AuthorDesk* m_authorDesk = nullptr;  // made with the creation grid: it reads the word list
+    Workbench* m_workbench = nullptr;
     HelpWindow* m_help = nullptr;
     DefinitionsPanel* m_definitions = nullptr;
     double m_menuScale = 0;  // the scale the menus' font was last set for

@@ -51,6 +51,8 @@ public:
     // given as "source=target".
     explicit Program(const QStringList& fixtures = {}, bool withHelp = true)
     {
+        // The kept draft and other per-user files go to a test directory, never the user's.
+        QStandardPaths::setTestModeEnabled(true);
         for (const QString& fixture : fixtures) {
             const QStringList parts = fixture.split(QLatin1Char('='));
             const QString target = parts.size() > 1 ? parts.at(1) : QFileInfo(parts.at(0)).fileName();

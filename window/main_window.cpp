@@ -496,6 +496,8 @@ void MainWindow::showDesk()
     ui.cadre1->setVisible(desk.creationGrid);
     if (desk.creationGrid)
         ui.cadre1->raise();
+    // The desk takes a column of its own: the chooser stays reachable beside it.
+    m_stage->setDesignedWidth(design::kStageWidth + (desk.creationGrid ? layout::kDeskColumn : 0));
     ui.Text1->setVisible(desk.editor);
     if (desk.editor)
         ui.Text1->raise();

@@ -101,7 +101,7 @@ def main():
         session.wait_for_dialog("Créer")
         session.key("Return")
         session.wait_for_no_dialog("Créer")
-        panel = layout.rect(*GRID_PANEL)
+        panel = layout.while_creating().rect(*GRID_PANEL)
 
         def creation_grid(shot):
             return GridCells.find(shot, panel, TEAL)

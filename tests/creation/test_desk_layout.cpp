@@ -1,0 +1,108 @@
+// Where the author's desk lies and how its texts show, on the real window at the sizes users
+// run it: the chooser stays reachable beside it, and no text of it is cut.
+#include "support/controls.h"
+#include "support/modal.h"
+#include "support/program.h"
+
+#include "window/author_desk.h"
+
+#include <QGroupBox>
+
+using testing::Program;
+
+namespace {
+
+const QString kGrid = QStringLiteral("progress_grid.grd");
+
+void reactivate(MainWindow& window)
+{
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("The window did not become active again");
+}
+
+// Créer, the name question cancelled.
+void startCreating(MainWindow& window)
+{
+    testing::ModalAnswerer name({testing::cancelInput()});
+    QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
+    QVERIFY(name.wait());
+    reactivate(window);
+    QVERIFY(testing::ui(window).cadre1->isVisible());
+}
+
+void resizeClientArea(MainWindow& window, const QSize& size)
+{
+    window.resize(size);
+    QTRY_COMPARE(window.size(), size);
+    QTest::qWait(30);
+}
+
+// The widget a user's pointer meets at the middle of `control`.
+QWidget* widgetUnderMiddleOf(MainWindow& window, QWidget* control)
+{
+    return window.childAt(window.mapFromGlobal(control->mapToGlobal(control->rect().center())));
+}
+
+bool reachable(MainWindow& window, QWidget* control)
+{
+    QWidget* found = widgetUnderMiddleOf(window, control);
+    return found && (found == control || control->isAncestorOf(found));
+}
+
+QRect inWindow(MainWindow& window, const QWidget* widget)
+{
+    return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+}
+
+}  // namespace
+
+class TestDeskLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizes_data();
+    void chooserBesideTheDesk_data() { sizes_data(); }
+    void chooserBesideTheDesk();
+};
+
+void TestDeskLayout::sizes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1024x600") << QSize(1024, 600);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+void TestDeskLayout::chooserBesideTheDesk()
+{
+    QFETCH(QSize, size);
+
+    Program program({kGrid});
+    MainWindow& window = program.start();
+    resizeClientArea(window, size);
+    startCreating(window);
+    auto* desk = window.findChild<AuthorDesk*>();
+    QVERIFY(desk && desk->isVisible());
+    const testing::Controls c = testing::ui(window);
+
+    // Nothing of the desk over the chooser, the grid or the buttons; all of it in the window.
+    for (QWidget* control : std::initializer_list<QWidget*>{c.Frame1, c.cadre1, c.Command7, c.Text1})
+        QVERIFY2(!inWindow(window, desk).intersects(inWindow(window, control)), qPrintable(control->objectName()));
+    QVERIFY(window.rect().contains(inWindow(window, desk)));
+    for (QWidget* control : std::initializer_list<QWidget*>{c.Dir1, c.File1, c.Label8})
+        QVERIFY2(reachable(window, control), qPrintable(control->objectName()));
+
+    // Opening a grid from the chooser ends the creation, as before the desk.
+    testing::openGrid(window, kGrid);
+    QTRY_VERIFY(c.Cadre2->isVisible());
+    QVERIFY(!c.cadre1->isVisible());
+    QVERIFY(!desk->isVisible());
+    // The stage gives the room back to the rest of the window.
+    QVERIFY(reachable(window, c.List1));
+}
+
+QTEST_MAIN(TestDeskLayout)
+#include "test_desk_layout.moc"

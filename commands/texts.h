@@ -104,6 +104,17 @@ inline QString printWithSolution() { return QStringLiteral("Ajouter la solution 
 inline QString printOptionsIntro() { return QStringLiteral("Que faut-il mettre sur la page ?"); }
 inline QString pdfFilter() { return QStringLiteral("Documents PDF (*.pdf)"); }
 inline QString ipuzFilter() { return QStringLiteral("Grilles ipuz (*.ipuz)"); }
+// An export that could not be written: what went wrong, where, and its number.
+inline QString exportFailed(const QString& path, const QString& reason, int number)
+{
+    return QStringLiteral("Le fichier n'a pas pu être écrit\u00A0:\n«\u00A0%1\u00A0»\n%2\nChoisissez un autre dossier. (Erreur N°%3)")
+        .arg(path, reason, QString::number(number));
+}
+inline QString exportDenied() { return QStringLiteral("Vous n'avez pas le droit d'écrire dans ce dossier."); }
+inline QString exportDiskFull() { return QStringLiteral("Le disque est plein."); }
+inline QString exportNoFolder() { return QStringLiteral("Ce dossier n'existe pas."); }
+inline QString exportFolderNamed() { return QStringLiteral("Un dossier porte déjà ce nom."); }
+inline QString exportWriteError() { return QStringLiteral("L'écriture sur le disque a échoué."); }
 inline QString printFailed()
 {
     return QStringLiteral("L'impression n'a pas pu commencer.\nVérifiez que l'imprimante est prête, puis recommencez.");

@@ -5,6 +5,7 @@
 #include "commands/open_grid.h"
 #include "commands/progress.h"
 #include "commands/texts.h"
+#include "grid/program_paths.h"
 #include "window/author_desk.h"
 #include "window/cell.h"
 #include "window/colours.h"
@@ -655,7 +656,9 @@ void MainWindow::runStartup()
 {
     const bool inProgramDirectory = QDir::setCurrent(m_programDirectory);
     if (inProgramDirectory) {
-        ui.Dir1->setPath(m_programDirectory);
+        // A system install lists the user's own copies of its grids, which exports and new
+        // grids can be written beside.
+        ui.Dir1->setPath(grid::gridDirectory(m_programDirectory));
         refreshFileList();
         m_helpFile = QDir(m_programDirectory).filePath(texts::helpFileName());
     }

@@ -8,6 +8,7 @@
 #include "export/printed_page.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,6 +104,7 @@ private slots:
     void blackCellsStandWhereTheGridHasThem();
     void longDefinitionsStayOnThePaper_data();
     void longDefinitionsStayOnThePaper();
+    void metadataAndHeading();
 };
 
 void TestPrintedPage::definitionsOfALine_data()
@@ -163,7 +165,12 @@ void TestPrintedPage::shippedGridReadsBack()
     const QString raw = exporttest::pdfPageText(pdf, 1);
     const QString page = exporttest::flattened(raw);
     QVERIFY2(page.contains(name), qPrintable(page));
-    QVERIFY2(page.contains(exporttest::flattened(shipped.level)), qPrintable(shipped.level));
+    // "Niveau : 2 / 10 {Margot Damier}" heads the page as "Niveau 2/10 — Margot Damier".
+    const QRegularExpressionMatch level =
+        QRegularExpression(QStringLiteral("^Niveau : (\\d+) / (\\d+) \\{(.+)\\}$")).match(shipped.level);
+    QVERIFY2(level.hasMatch(), qPrintable(shipped.level));
+    const QString heading = QStringLiteral("Niveau %1/%2 — %3").arg(level.captured(1), level.captured(2), level.captured(3));
+    QVERIFY2(page.contains(heading), qPrintable(heading));
     QVERIFY(page.contains(exporting::design::acrossHeading()));
     QVERIFY(page.contains(exporting::design::downHeading()));
     int definitions = 0;
@@ -281,6 +288,26 @@ void TestPrintedPage::longDefinitionsStayOnThePaper()
     QVERIFY(boxes.size() > 100);
     for (const WordBox& word : boxes)
         QVERIFY2(allowed.contains(word.box), qPrintable(word.text));
+}
+
+// The PDF is titled with the grid's name and authored by its pen name; its heading gives the
+// level and the pen name without the level line's braces.
+void TestPrintedPage::metadataAndHeading()
+{
+    const QString name = QStringLiteral("Grille01.grd");
+    grid::Puzzle puzzle = exporttest::puzzleOf(name);
+    puzzle.level = QStringLiteral("Niveau : 8 / 10 {Oscar Sibylle}");
+    QTemporaryDir dir;
+    const QString pdf = writePdf(dir, PrintedGrid{puzzle, {}, name}, PageOptions{});
+    QVERIFY(!pdf.isEmpty());
+    const QString info = QString::fromUtf8(exporttest::runTool(QStringLiteral("pdfinfo"), {pdf}));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +Grille01$"), QRegularExpression::MultilineOption)),
+             qPrintable(info));
+    const QString meta = QString::fromUtf8(exporttest::runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf}));
+    QVERIFY2(meta.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>Oscar Sibylle</rdf:li>")), qPrintable(meta));
+    const QString page = exporttest::flattened(exporttest::pdfPageText(pdf, 1));
+    QVERIFY2(page.contains(QStringLiteral("Niveau 8/10 — Oscar Sibylle")), qPrintable(page.left(200)));
+    QVERIFY(!page.contains(QLatin1Char('{')));
 }
 
 QTEST_MAIN(TestPrintedPage)

@@ -9,8 +9,8 @@ import os
 import re
 import subprocess
 
-from installed import (APP_ID, InstalledSession, desktop_entry, exec_arguments, expect_files, resume_progress, run,
-                       save_progress, skip_without)
+from installed import (APP_ID, InstalledSession, desktop_entry, exec_arguments, expect_files, export_first_pdf,
+                       resume_progress, run, save_progress, skip_without)
 from session import expect
 
 # Both cores of a small machine, as the rest of the suite builds.
@@ -86,10 +86,15 @@ def main():
         session.directory = os.path.join(root, "usr", "share", "cruciverbe")
 
         memots = session.user_data("Memots")
-        typist = save_progress(session, memots)
+        # The file list shows the user's own copies of the shipped grids.
+        typist = save_progress(session, memots, listed=session.user_data(""))
         expect(not os.path.exists(os.path.join(session.directory, "Memots")),
                "the system install also wrote Memots beside its grids")
         resume_progress(session, typist)
+        # The first export goes beside the user's copy, which the user can write.
+        export_first_pdf(session, session.user_data(""),
+                         os.path.join(arguments.artefacts, "install_package-export.png"))
+        expect(not glob.glob(os.path.join(session.directory, "*.pdf")), "the export went beside the shipped grids")
     print("install_package passed")
 
 

@@ -121,15 +121,6 @@ inline QString printFailed()
 }
 
 // The author's desk beside the creation grid: suggestions, possible letters, Remplir, Vérifier la grille
-// A slot, as the desk names it: "ligne 3, de D à G", "colonne F, de 2 à 5".
-inline QString deskRowPlace(int row, const QString& first, const QString& last)
-{
-    return QStringLiteral("ligne %1, de %2 à %3").arg(row).arg(first, last);
-}
-inline QString deskColumnPlace(const QString& column, int first, int last)
-{
-    return QStringLiteral("colonne %1, de %2 à %3").arg(column).arg(first).arg(last);
-}
 inline QString deskSuggestions() { return QStringLiteral("Suggestions"); }
 // `number` is `count` written with its thousands apart: "1 234".
 inline QString deskWordCount(int count, const QString& number)
@@ -148,7 +139,7 @@ inline QString deskNoFeasible(const QString& cell)
 {
     return QStringLiteral("Aucune lettre ne convient en %1 : un mot qui la traverse est impossible.").arg(cell);
 }
-inline QString deskBlackCell(const QString& cell) { return QStringLiteral("%1 est une case noire.").arg(cell); }
+inline QString deskBlackCell(const QString& cell) { return QStringLiteral("La case en %1 est noire.").arg(cell); }
 inline QString deskFill() { return QStringLiteral("Remplir"); }
 inline QString deskCancelFill() { return QStringLiteral("Annuler"); }
 inline QString deskFilling() { return QStringLiteral("Remplissage en cours…"); }

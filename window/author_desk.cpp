@@ -31,23 +31,6 @@
 
 namespace {
 
-QString cellName(grid::CellIndex index)
-{
-    return grid::columnTag(grid::columnOf(index)) + QString::number(grid::rowOf(index) + 1);
-}
-
-// "ligne 3, de D à G": the row or column and the cells the slot spans.
-QString placeOf(const authoring::Slot& slot)
-{
-    const grid::CellIndex first = slot.first();
-    const grid::CellIndex last = slot.cells.back();
-    if (slot.direction == authoring::Direction::Horizontal)
-        return texts::deskRowPlace(grid::rowOf(first) + 1, grid::columnTag(grid::columnOf(first)),
-                                   grid::columnTag(grid::columnOf(last)));
-    return texts::deskColumnPlace(grid::columnTag(grid::columnOf(first)), grid::rowOf(first) + 1,
-                                  grid::rowOf(last) + 1);
-}
-
 QString capitalised(const QString& text)
 {
     return text.left(1).toUpper() + text.mid(1);
@@ -313,7 +296,7 @@ void AuthorDesk::showSuggestions(const authoring::Draft& draft)
         return;
     }
     const authoring::Suggestions found = authoring::suggestionsFor(m_words, authoring::patternOf(draft, *m_slot));
-    m_suggestionsTitle->setText(capitalised(placeOf(*m_slot)));
+    m_suggestionsTitle->setText(capitalised(authoring::slotName(*m_slot)));
     m_wordCount->setText(texts::deskWordCount(found.count, QLocale(QLocale::French).toString(found.count)));
     m_suggestions->addItems(found.words);
 }
@@ -329,7 +312,7 @@ void AuthorDesk::showFeasibleLetters(const authoring::Draft& draft)
         m_feasible->setText(texts::deskPickCell());
         return;
     }
-    const QString cell = cellName(*focus);
+    const QString cell = authoring::cellName(*focus);
     if (authoring::cellCode(draft, *focus) == '#') {
         m_feasible->setText(texts::deskBlackCell(cell));
         return;
@@ -484,7 +467,7 @@ void AuthorDesk::fillFinished(const authoring::FillResult& result)
         message = texts::deskFilled(written);
         refocusGrid();
     } else if (result.blocking) {
-        message += QLatin1Char('\n') + texts::deskBlockingSlot(placeOf(*result.blocking));
+        message += QLatin1Char('\n') + texts::deskBlockingSlot(authoring::slotName(*result.blocking));
         if (m_game.desk().creationGrid)
             selectCell(result.blocking->first());
     } else {

@@ -332,13 +332,13 @@ void TestAuthorDesk::feasibleLetters_data()
     QTest::addColumn<QString>("letters");
 
     // C1 is the third letter of a five-letter row word and the first of a three-letter column word.
-    QTest::newRow("both slots open") << "click 2" << "Lettres possibles en C1 : BDNRS";
-    QTest::newRow("a letter across") << "click 0; type p; click 2" << "Lettres possibles en C1 : R";
-    QTest::newRow("a letter down") << "click 16; type o; click 2" << "Lettres possibles en C1 : BD";
-    QTest::newRow("its own letter counts") << "click 2; type d; click 2" << "Lettres possibles en C1 : BDNRS";
+    QTest::newRow("both slots open") << "click 2" << "Lettres possibles en ligne 1, colonne C : BDNRS";
+    QTest::newRow("a letter across") << "click 0; type p; click 2" << "Lettres possibles en ligne 1, colonne C : R";
+    QTest::newRow("a letter down") << "click 16; type o; click 2" << "Lettres possibles en ligne 1, colonne C : BD";
+    QTest::newRow("its own letter counts") << "click 2; type d; click 2" << "Lettres possibles en ligne 1, colonne C : BDNRS";
     QTest::newRow("none fits") << "click 0; type x; click 2"
-                               << "Aucune lettre ne convient en C1 : un mot qui la traverse est impossible.";
-    QTest::newRow("black cell") << "click 4; type e" << "F1 est une case noire.";
+                               << "Aucune lettre ne convient en ligne 1, colonne C : un mot qui la traverse est impossible.";
+    QTest::newRow("black cell") << "click 4; type e" << "La case en ligne 1, colonne F est noire.";
 }
 
 void TestAuthorDesk::feasibleLetters()

@@ -491,9 +491,11 @@ void MainWindow::showDesk()
     ui.Cadre2->setVisible(desk.solvingGrid);
     if (desk.solvingGrid)
         ui.Cadre2->raise();
+    // The desk names places by the coordinates: they show while a grid is created, too.
+    const bool coordinates = desk.coordinates || desk.creationGrid;
     for (QLabel* label : ui.Label)
-        label->setVisible(desk.coordinates);
-    ui.Label4->setVisible(desk.coordinates);
+        label->setVisible(coordinates);
+    ui.Label4->setVisible(coordinates);
     ui.cadre1->setVisible(desk.creationGrid);
     if (desk.creationGrid)
         ui.cadre1->raise();

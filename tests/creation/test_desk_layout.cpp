@@ -65,6 +65,7 @@ private slots:
     void sizes_data();
     void chooserBesideTheDesk_data() { sizes_data(); }
     void chooserBesideTheDesk();
+    void coordinatesWhileCreating();
 };
 
 void TestDeskLayout::sizes_data()
@@ -102,6 +103,24 @@ void TestDeskLayout::chooserBesideTheDesk()
     QVERIFY(!desk->isVisible());
     // The stage gives the room back to the rest of the window.
     QVERIFY(reachable(window, c.List1));
+}
+
+// The first Créer of a run shows A to N and 1 to 14, by which the desk names places, lined up
+// with the creation grid's cells.
+void TestDeskLayout::coordinatesWhileCreating()
+{
+    Program program({kGrid});
+    MainWindow& window = program.start();
+    startCreating(window);
+    const testing::Controls c = testing::ui(window);
+    QVERIFY(c.Label4->isVisible());
+    for (int row = 0; row < grid::kRows; ++row) {
+        QLabel* label = c.Label.at(std::size_t(row));
+        QVERIFY2(label->isVisible(), qPrintable(label->text()));
+        const QRect cell = inWindow(window, testing::casCell(window, grid::indexAt(row, 0)));
+        QVERIFY(qAbs(inWindow(window, label).center().y() - cell.center().y()) <= 2);
+        QVERIFY(inWindow(window, label).right() < cell.left());
+    }
 }
 
 QTEST_MAIN(TestDeskLayout)

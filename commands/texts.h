@@ -160,6 +160,15 @@ inline QString deskRareForms() { return QStringLiteral("Autoriser les formes rar
 inline QString deskExtraList() { return QStringLiteral("Liste de mots en plus…"); }
 inline QString deskRemoveExtraList() { return QStringLiteral("Retirer"); }
 inline QString deskExtraListShown(const QString& fileName) { return QStringLiteral("En plus : « %1 »").arg(fileName); }
+// `read` words of the file, `fresh` of them new to the list; the numbers written out beside.
+inline QString deskExtraListRead(const QString& fileName, int read, const QString& readText, int fresh,
+                                 const QString& freshText)
+{
+    return QStringLiteral("«\u00A0%1\u00A0»\u00A0: %2 %3, dont %4 %5.")
+        .arg(fileName, readText, read == 1 ? QStringLiteral("mot") : QStringLiteral("mots"),
+             fresh == 0 ? QStringLiteral("aucun") : freshText,
+             fresh <= 1 ? QStringLiteral("nouveau") : QStringLiteral("nouveaux"));
+}
 inline QString deskExtraListTitle() { return QStringLiteral("Liste de mots en plus"); }
 inline QString deskExtraListFilter() { return QStringLiteral("Listes de mots (*.txt);;Tous les fichiers (*)"); }
 inline QString deskCheckGrid() { return QStringLiteral("Vérifier la grille"); }

@@ -366,11 +366,15 @@ void AuthorDesk::chooseExtraList()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     authoring::WordList merged = m_read;
-    const QString error = merged.mergeExtraList(path);
+    authoring::WordList::ExtraWords counted;
+    const QString error = merged.mergeExtraList(path, &counted);
     if (!error.isEmpty()) {
         showMessage(breakable(error));
         return;
     }
+    const QLocale french(QLocale::French);
+    showMessage(texts::deskExtraListRead(QFileInfo(path).fileName(), counted.read, french.toString(counted.read),
+                                         counted.fresh, french.toString(counted.fresh)));
     m_extraListPath = path;
     m_words = std::move(merged);
     m_words.setAllowRareForms(m_rareForms->isChecked());

@@ -390,6 +390,8 @@ void TestAuthorDesk::extraList()
     QCOMPARE(title, texts::deskExtraListTitle());
     QVERIFY(d.extraName->isVisible());
     QCOMPARE(d.extraName->text(), QStringLiteral("En plus : « mes mots.txt »"));
+    QVERIFY(d.message->isVisible());
+    QCOMPARE(d.message->text(), QStringLiteral("«\u00A0mes mots.txt\u00A0»\u00A0: 2 mots, dont 2 nouveaux."));
 
     runSteps(window, QStringLiteral("click 0; type z"));
     QCOMPARE(d.count->text(), QStringLiteral("2 mots"));

@@ -100,6 +100,16 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text)
     return placed(new QLabel(text, parent), name);
 }
 
+// The one-line list shows one whole line and nothing of the next, whichever font was found:
+// its designed height only places its top.
+void fitOneLine(QListWidget* list)
+{
+    const int line = list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height();
+    const int height = line + 2 * list->frameWidth();
+    if (line > 0 && list->height() != height)
+        list->resize(list->width(), height);
+}
+
 // Brings line `inView` to the top of the one-line list, and selects line `selected`.
 void showLine(QListWidget* list, std::optional<int> inView, std::optional<int> selected)
 {
@@ -147,6 +157,7 @@ void MainWindow::buildControls()
     c.Label2 = titleLabel(s, QStringLiteral("Label2"), texts::horizontales());
     c.List1 = definitionList(s, QStringLiteral("List1"));
     c.Label3 = titleLabel(s, QStringLiteral("Label3"), texts::verticales());
+    c.List1->raise();  // a list box lies in front of a label where they overlap
     c.List2 = definitionList(s, QStringLiteral("List2"));
     c.Label7 = titleLabel(s, QStringLiteral("Label7"), texts::definitions());
     c.Cache = placed(new SpotLabel(s), QStringLiteral("Caché"));
@@ -475,6 +486,8 @@ void MainWindow::followScale()
         QToolTip::setFont(font);
     }
     m_definitions->follow(*m_stage);
+    fitOneLine(ui.List1);
+    fitOneLine(ui.List2);
 }
 
 void MainWindow::showDesk()
@@ -525,6 +538,8 @@ void MainWindow::showDefinitions()
     ui.List1->addItems(solving.across());
     ui.List2->clear();
     ui.List2->addItems(solving.down());
+    fitOneLine(ui.List1);
+    fitOneLine(ui.List2);
     ui.Label8->setText(solving.level());
 }
 

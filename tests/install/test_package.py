@@ -50,11 +50,14 @@ def check_package(package):
     complaints = [line for line in said.stdout.splitlines() if re.match(r"[EW]: ", line)]
     expect(said.returncode == 0 and not complaints, "lintian: %s" % ("\n".join(complaints) or said.stderr))
     field = {name: run(["dpkg-deb", "-f", package, name], "dpkg-deb -f").strip()
-             for name in ("Package", "Section", "Depends")}
+             for name in ("Package", "Section", "Depends", "Recommends")}
     expect(field["Package"] == "cruciverbe" and field["Section"] == "games", "control fields %s" % field)
     # The libraries come from the executable itself; the platform plug-in is loaded, not linked.
     for needed in ("libqt6widgets6", "libqt6core6", "qt6-qpa-plugins"):
         expect(re.search(r"(^|, )%s\b" % needed, field["Depends"]), "Depends lacks %s: %s" % (needed, field["Depends"]))
+    # The fonts the layout was drawn with.
+    expect(re.search(r"(^|, )fonts-urw-base35\b", field["Recommends"]), "Recommends lacks the URW fonts: %s"
+           % field["Recommends"])
 
 
 def expected_files(source, build):

@@ -27,6 +27,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -155,9 +156,23 @@ void AuthorDesk::buildControls()
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("ProgressionRemplir"));
     m_progress->setFormat(texts::deskFillProgress());
+    QSizePolicy keepRoom = m_progress->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);  // the buttons beside it do not move when a fill starts
+    m_progress->setSizePolicy(keepRoom);
     m_progress->hide();
     m_message = wrappedLabel(this, QStringLiteral("MessageRemplir"));
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_message->hide();
+    // The fill's messages scroll in a room of their own: however long they are, the buttons
+    // stay where the author's pointer is.
+    m_messageArea = new QScrollArea(this);
+    m_messageArea->setObjectName(QStringLiteral("ZoneMessageRemplir"));
+    m_messageArea->setFrameShape(QFrame::NoFrame);
+    m_messageArea->setWidgetResizable(true);
+    m_messageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_messageArea->setWidget(m_message);
+    m_messageArea->viewport()->setAutoFillBackground(false);
+    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
 
     m_rareForms = new QCheckBox(texts::deskRareForms(), this);
     m_rareForms->setObjectName(QStringLiteral("FormesRares"));
@@ -188,9 +203,9 @@ void AuthorDesk::buildControls()
     auto* fill = new QHBoxLayout;
     fill->addWidget(m_fill);
     fill->addWidget(m_cancel);
-    fill->addWidget(m_progress, 1);
     column->addLayout(fill);
-    column->addWidget(m_message);
+    column->addWidget(m_progress);
+    column->addWidget(m_messageArea);
     column->addWidget(m_rareForms);
     auto* extra = new QHBoxLayout;
     extra->addWidget(m_extraList, 1);
@@ -230,6 +245,10 @@ void AuthorDesk::followFont()
     // However long the messages above them, both lists keep a few lines.
     m_suggestions->setMinimumHeight(unit * 3);
     m_findings->setMinimumHeight(unit * 3);
+    // Room kept for the longest texts, so that the controls under them stay in place: the
+    // letters of a cell (26 of them after its name), and a failed fill's two paragraphs.
+    m_feasible->setMinimumHeight(fontMetrics().lineSpacing() * 3 + 2);
+    m_messageArea->setFixedHeight(fontMetrics().lineSpacing() * 5 + 2);
 }
 
 bool AuthorDesk::eventFilter(QObject* watched, QEvent* event)

@@ -18,6 +18,7 @@ class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 namespace authoring { struct FillProgress; struct FillResult; }
 namespace session { class Game; }
 
@@ -102,6 +103,7 @@ private:
     QPushButton* m_cancel = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_message = nullptr;
+    QScrollArea* m_messageArea = nullptr;
     QCheckBox* m_rareForms = nullptr;
     QPushButton* m_extraList = nullptr;
     QPushButton* m_removeExtra = nullptr;

@@ -4,7 +4,12 @@
 #include "support/modal.h"
 #include "support/program.h"
 
+#include "authoring/word_list.h"
+#include "authoring/word_list_file.h"
 #include "window/author_desk.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <QGroupBox>
 
@@ -55,6 +60,23 @@ QRect inWindow(MainWindow& window, const QWidget* widget)
     return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
 }
 
+// A list where every letter fits before an A, and no longer word: cell 0 of a two-cell row
+// takes all 26 letters, and a row of five cannot be filled.
+void writeTwoLetterList(const Program& program)
+{
+    std::vector<authoring::Word> words;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        words.push_back({std::string{letter, 'A'}, 1});
+    const authoring::WordList list = authoring::WordList::fromWords(words);
+    QCOMPARE(authoring::writeWordListFile(program.path(authoring::wordListFileName()), list.lexicons()), QString());
+}
+
+// Every line of the label shows: it has the height its text needs at its width.
+bool whole(const QLabel* label)
+{
+    return label->isVisible() && label->height() >= label->heightForWidth(label->width());
+}
+
 }  // namespace
 
 class TestDeskLayout : public QObject
@@ -66,6 +88,8 @@ private slots:
     void chooserBesideTheDesk_data() { sizes_data(); }
     void chooserBesideTheDesk();
     void coordinatesWhileCreating();
+    void textsWholeButtonsStill_data() { sizes_data(); }
+    void textsWholeButtonsStill();
 };
 
 void TestDeskLayout::sizes_data()
@@ -121,6 +145,44 @@ void TestDeskLayout::coordinatesWhileCreating()
         QVERIFY(qAbs(inWindow(window, label).center().y() - cell.center().y()) <= 2);
         QVERIFY(inWindow(window, label).right() < cell.left());
     }
+}
+
+// A failed fill's two paragraphs and the 26 possible letters of a cell show whole, and no
+// button moves when the fill starts or ends.
+void TestDeskLayout::textsWholeButtonsStill()
+{
+    QFETCH(QSize, size);
+    Program program({kGrid});
+    writeTwoLetterList(program);
+    MainWindow& window = program.start();
+    resizeClientArea(window, size);
+    startCreating(window);
+    auto* desk = window.findChild<AuthorDesk*>();
+    QVERIFY(desk && desk->hasWordList());
+    auto* letters = window.findChild<QLabel*>(QStringLiteral("LettresPossibles"));
+    auto* message = window.findChild<QLabel*>(QStringLiteral("MessageRemplir"));
+    auto* fill = window.findChild<QPushButton*>(QStringLiteral("Remplir"));
+    auto* cancel = window.findChild<QPushButton*>(QStringLiteral("AnnulerRemplir"));
+    auto* check = window.findChild<QPushButton*>(QStringLiteral("VerifierGrille"));
+    QVERIFY(letters && message && fill && cancel && check);
+
+    // A1 starts a word of two across and one of two down; the rest of the grid is open.
+    testing::casCell(window, 2)->setText(grid::blackMarker());
+    testing::casCell(window, 28)->setText(grid::blackMarker());
+    QTest::mouseClick(testing::casCell(window, 0), Qt::LeftButton);
+    QTest::qWait(30);
+    QVERIFY2(letters->text().endsWith(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")), qPrintable(letters->text()));
+    QVERIFY2(whole(letters), qPrintable(QStringLiteral("%1 px for %2").arg(letters->height()).arg(letters->heightForWidth(letters->width()))));
+
+    const auto buttons = [&] { return QList<QRect>{fill->geometry(), cancel->geometry(), check->geometry()}; };
+    const QList<QRect> before = buttons();
+    QTest::mouseClick(fill, Qt::LeftButton);
+    QCOMPARE(buttons(), before);
+    QTRY_VERIFY_WITH_TIMEOUT(!desk->isFilling(), 20000);
+    QTest::qWait(30);
+    QCOMPARE(buttons(), before);
+    QVERIFY2(message->text().contains(QLatin1Char('\n')), qPrintable(message->text()));
+    QVERIFY2(whole(message), qPrintable(message->text()));
 }
 
 QTEST_MAIN(TestDeskLayout)

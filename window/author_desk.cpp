@@ -241,7 +241,10 @@ void AuthorDesk::followFont()
     layout()->setSpacing(unit / 4);
     m_suggestions->setSpacing(std::max(1, unit / 8));
     // The style draws the box at a fixed size: it grows with the text here.
-    m_rareForms->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(unit * 2 / 3));
+    // A style sheet draws from the desktop's palette: the text keeps the desk's colour by name.
+    m_rareForms->setStyleSheet(QStringLiteral("QCheckBox { color: %2; } QCheckBox::indicator { width: %1px; height: %1px; }")
+                                   .arg(unit * 2 / 3)
+                                   .arg(palette().color(QPalette::WindowText).name()));
     // However long the messages above them, both lists keep a few lines.
     m_suggestions->setMinimumHeight(unit * 3);
     m_findings->setMinimumHeight(unit * 3);

@@ -635,7 +635,8 @@ void MainWindow::showAtStart()
     // The window manager puts a window back at the size and place it was mapped with: a
     // full-screen one would come back with its title bar above the screen.
     const QRect available = screen->availableGeometry();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 4 / 5, available));
+    m_restoredArea = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 4 / 5, available);
+    setGeometry(m_restoredArea);
     m_screenArea = available;
     showMaximized();
     windowHandle()->installEventFilter(this);
@@ -690,6 +691,22 @@ void MainWindow::runStartup()
     });
 }
 
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_withoutWindowManager || !m_restoredArea.isValid())
+        return;
+    // Once the platform has taken the new state, which would keep the old size otherwise.
+    QTimer::singleShot(0, this, [this] {
+        if (isMaximized()) {
+            if (const QScreen* screen = this->screen())
+                windowHandle()->setGeometry(screen->availableGeometry());
+        } else if (!isMinimized() && !isFullScreen()) {
+            windowHandle()->setGeometry(m_restoredArea);
+        }
+    });
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
@@ -697,8 +714,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         // A window manager frames the window before it shows it: a window without a frame
         // at its first showing has nobody to maximise it, so it fills the screen itself.
         windowHandle()->removeEventFilter(this);
-        if (windowHandle()->frameMargins().isNull() && size() != m_screenArea.size())
-            setGeometry(m_screenArea);
+        m_withoutWindowManager = windowHandle()->frameMargins().isNull();
+        // On the native window: the widget's own geometry would drop its maximised state.
+        if (m_withoutWindowManager && size() != m_screenArea.size())
+            windowHandle()->setGeometry(m_screenArea);
         m_screenArea = QRect();
     } else if (watched == ui.File1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

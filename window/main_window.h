@@ -63,6 +63,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -171,6 +172,10 @@ private:
     int m_helpTopic = 110;
     bool m_started = false;
     QRect m_screenArea;  // filled when no window manager maximises the window
+    // Without a window manager the window sizes itself for each state: the restored one
+    // centred and smaller, the maximised one the screen's available area.
+    bool m_withoutWindowManager = false;
+    QRect m_restoredArea;
     session::Game m_game;
     WindowUser m_user;
     commands::Context m_context;

@@ -1,5 +1,6 @@
 // The author's desk on the real window: the suggestions and possible letters of the current
 // slot, "Remplir" in its worker thread, "Vérifier la grille", and a missing word list.
+#include "support/creating.h"
 #include "support/modal.h"
 #include "support/controls.h"
 #include "support/program.h"
@@ -123,22 +124,8 @@ void settle()
     QTest::qWait(30);
 }
 
-void reactivate(MainWindow& window)
-{
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        qWarning("The window did not become active again");
-}
-
-// Créer, the name question cancelled.
-void startCreating(MainWindow& window)
-{
-    testing::ModalAnswerer name({testing::cancelInput()});
-    QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
-    QVERIFY(name.wait());
-    reactivate(window);
-    QVERIFY(testing::ui(window).cadre1->isVisible());
-}
+using testing::creating::reactivate;
+using testing::creating::startCreating;
 
 // Every creation cell black but `whites`, set as a command sets them.
 void blackenAllBut(MainWindow& window, const QList<int>& whites)

@@ -1,6 +1,7 @@
 // Where the author's desk lies and how its texts show, on the real window at the sizes users
 // run it: the chooser stays reachable beside it, and no text of it is cut.
 #include "support/controls.h"
+#include "support/creating.h"
 #include "support/modal.h"
 #include "support/program.h"
 
@@ -19,22 +20,8 @@ namespace {
 
 const QString kGrid = QStringLiteral("progress_grid.grd");
 
-void reactivate(MainWindow& window)
-{
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        qWarning("The window did not become active again");
-}
-
-// Créer, the name question cancelled.
-void startCreating(MainWindow& window)
-{
-    testing::ModalAnswerer name({testing::cancelInput()});
-    QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
-    QVERIFY(name.wait());
-    reactivate(window);
-    QVERIFY(testing::ui(window).cadre1->isVisible());
-}
+using testing::creating::reactivate;
+using testing::creating::startCreating;
 
 void resizeClientArea(MainWindow& window, const QSize& size)
 {

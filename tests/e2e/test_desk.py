@@ -22,14 +22,7 @@ def main():
                          lambda shot: selected_row(shot, layout.rect(*FILE1)))
 
         session.step = "create a grid"
-        session.key("ctrl+r")
-        session.wait_for_dialog("Nouvelle Grille")
-        session.key("ctrl+a")
-        session.type("Essai")
-        session.key("Return")
-        session.wait_for_dialog("Créer")
-        session.key("Return")
-        session.wait_for_no_dialog("Créer")
+        session.create_grid("Essai")
         creating = layout.while_creating()
         panel = creating.rect(*GRID_PANEL)
         session.wait_for("the empty creation grid", lambda shot: GridCells.find(shot, panel, TEAL))

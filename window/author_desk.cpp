@@ -172,6 +172,8 @@ void AuthorDesk::buildControls()
     m_messageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_messageArea->setWidget(m_message);
     m_messageArea->viewport()->setAutoFillBackground(false);
+    // Its share of the desk depends on the desk's height alone, never on the message.
+    m_messageArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
 
     m_rareForms = new QCheckBox(texts::deskRareForms(), this);
@@ -205,13 +207,15 @@ void AuthorDesk::buildControls()
     fill->addWidget(m_cancel);
     column->addLayout(fill);
     column->addWidget(m_progress);
-    column->addWidget(m_messageArea);
+    column->addWidget(m_messageArea, 1);
     column->addWidget(m_rareForms);
+    // The button on a row of its own keeps its whole caption in the narrow desk; « Retirer »
+    // stands beside the name of the list it takes away.
+    column->addWidget(m_extraList);
     auto* extra = new QHBoxLayout;
-    extra->addWidget(m_extraList, 1);
+    extra->addWidget(m_extraName, 1);
     extra->addWidget(m_removeExtra);
     column->addLayout(extra);
-    column->addWidget(m_extraName);
     column->addWidget(m_check);
     column->addWidget(m_findings, 1);
 }
@@ -251,7 +255,7 @@ void AuthorDesk::followFont()
     // Room kept for the longest texts, so that the controls under them stay in place: the
     // letters of a cell (26 of them after its name), and a failed fill's two paragraphs.
     m_feasible->setMinimumHeight(fontMetrics().lineSpacing() * 3 + 2);
-    m_messageArea->setFixedHeight(fontMetrics().lineSpacing() * 5 + 2);
+    m_messageArea->setMinimumHeight(fontMetrics().lineSpacing() * 3 + 2);
 }
 
 bool AuthorDesk::eventFilter(QObject* watched, QEvent* event)

@@ -170,6 +170,12 @@ void TestDeskLayout::textsWholeButtonsStill()
     QCOMPARE(buttons(), before);
     QVERIFY2(message->text().contains(QLatin1Char('\n')), qPrintable(message->text()));
     QVERIFY2(whole(message), qPrintable(message->text()));
+    // Every button's caption fits it.
+    for (const QPushButton* button : desk->findChildren<QPushButton*>()) {
+        if (button->isVisible())
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->contentsRect().width(),
+                     qPrintable(button->objectName()));
+    }
 }
 
 QTEST_MAIN(TestDeskLayout)

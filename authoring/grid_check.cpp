@@ -130,7 +130,7 @@ std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definit
                 if (slot.direction == direction && (across ? grid::rowOf(first) : grid::columnOf(first)) == line)
                     answers.push_back(&slot);
             }
-            const QString name = across ? QStringLiteral("Ligne %1").arg(grid::rowTag(line))
+            const QString name = across ? QStringLiteral("Ligne %1").arg(line + 1)
                                         : QStringLiteral("Colonne %1").arg(grid::columnTag(line));
             const grid::CellIndex lineStart = across ? grid::indexAt(line, 0) : grid::indexAt(0, line);
             if (int(answers.size()) != given.size()) {

@@ -99,11 +99,21 @@ std::string patternOf(const Draft& draft, const Slot& slot)
 
 QString slotName(const Slot& slot)
 {
-    const int row = grid::rowOf(slot.first());
-    const int column = grid::columnOf(slot.first());
+    const grid::CellIndex first = slot.first();
+    const grid::CellIndex last = slot.cells.back();
     if (slot.direction == Direction::Horizontal)
-        return QStringLiteral("%1, colonne %2").arg(grid::rowTag(row), grid::columnTag(column));
-    return QStringLiteral("%1, ligne %2").arg(grid::columnTag(column)).arg(row + 1);
+        return QStringLiteral("ligne %1, de %2 à %3")
+            .arg(grid::rowOf(first) + 1)
+            .arg(grid::columnTag(grid::columnOf(first)), grid::columnTag(grid::columnOf(last)));
+    return QStringLiteral("colonne %1, de %2 à %3")
+        .arg(grid::columnTag(grid::columnOf(first)))
+        .arg(grid::rowOf(first) + 1)
+        .arg(grid::rowOf(last) + 1);
+}
+
+QString cellName(grid::CellIndex index)
+{
+    return QStringLiteral("ligne %1, colonne %2").arg(grid::rowOf(index) + 1).arg(grid::columnTag(grid::columnOf(index)));
 }
 
 }  // namespace authoring

@@ -52,7 +52,10 @@ std::vector<Slot> slotsOf(const Draft& draft);
 // The slot's known letters, kOpenCell where it has none yet: "MA.S.", as Lexicon::matching takes.
 std::string patternOf(const Draft& draft, const Slot& slot);
 
-// "H3, colonne B" or "B, ligne 3": where the slot starts, as the author's messages say it.
+// "ligne 3, de B à F" or "colonne B, de 1 à 6": the cells the slot spans, as the desk and the
+// check name a word.
 QString slotName(const Slot& slot);
+// A cell as the desk and the check name it: "ligne 3, colonne B".
+QString cellName(grid::CellIndex index);
 
 }  // namespace authoring

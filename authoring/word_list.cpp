@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <set>
 
 namespace authoring {
 
@@ -121,13 +122,20 @@ std::vector<Word> WordList::words() const
     return all;
 }
 
-void WordList::mergeExtraWords(const QStringList& extra)
+WordList::ExtraWords WordList::mergeExtraWords(const QStringList& extra)
 {
     std::array<std::vector<Word>, kLongestWord + 1> added;
+    std::set<std::string> seen;
+    ExtraWords counted;
     for (const QString& line : extra) {
-        const std::string spelling = words::gridSpelling(line.trimmed()).toStdString();
-        if (isGridWord(spelling))
-            added[spelling.size()].push_back({spelling, kPreferred, kBestScore});
+        const QString spelled = words::gridSpelling(line.trimmed());
+        const std::string spelling = spelled.toStdString();
+        if (!isGridWord(spelling) || !seen.insert(spelling).second)
+            continue;
+        ++counted.read;
+        if (!contains(spelled))
+            ++counted.fresh;
+        added[spelling.size()].push_back({spelling, kPreferred, kBestScore});
     }
     // Only the lengths that got a word are indexed again.
     for (int length = kShortestWord; length <= kLongestWord; ++length) {
@@ -139,9 +147,10 @@ void WordList::mergeExtraWords(const QStringList& extra)
             all.push_back({std::string(old.word(i)), old.rank(i), old.score(i)});
         m_lexicons[length] = lexiconOf(length, std::move(all));
     }
+    return counted;
 }
 
-QString WordList::mergeExtraList(const QString& path)
+QString WordList::mergeExtraList(const QString& path, ExtraWords* counted)
 {
     if (!QFileInfo::exists(path))
         return QStringLiteral("La liste de mots est introuvable : %1").arg(path);
@@ -151,6 +160,11 @@ QString WordList::mergeExtraList(const QString& path)
     if (!read.ok())
         return QStringLiteral("La liste de mots est illisible : %1 (%2)").arg(path, read.reason);
     const QByteArray& bytes = read.bytes;
+    if (bytes.trimmed().isEmpty())
+        return QStringLiteral("La liste de mots «\u00A0%1\u00A0» est vide.").arg(path);
+    // No text file holds a NUL byte: a picture or a program chosen by mistake.
+    if (bytes.contains('\0'))
+        return QStringLiteral("«\u00A0%1\u00A0» n'est pas une liste de mots\u00A0: ce n'est pas un fichier texte.").arg(path);
     // A list typed on Windows is often in Windows-1252 rather than UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
@@ -160,7 +174,18 @@ QString WordList::mergeExtraList(const QString& path)
             text = windows1252(bytes);
     }
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    mergeExtraWords(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const bool anyWord = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+        return isGridWord(words::gridSpelling(line.trimmed()).toStdString());
+    });
+    if (!anyWord)
+        return QStringLiteral("La liste de mots «\u00A0%1\u00A0» ne contient aucun mot de %2 à %3 lettres.")
+            .arg(path)
+            .arg(kShortestWord)
+            .arg(kLongestWord);
+    const ExtraWords found = mergeExtraWords(lines);
+    if (counted)
+        *counted = found;
     return QString();
 }
 

@@ -29,11 +29,18 @@ public:
     // its best score (a word given only a rank scores scoreOfRank()).
     static WordList fromWords(const std::vector<Word>& words);
 
+    // How many grid words an extra list gave, and how many of them the list lacked.
+    struct ExtraWords
+    {
+        int read = 0;
+        int fresh = 0;
+    };
     // Adds the author's own words (a plain text file, one a line, any case or accents), or
-    // brings them first if the list has them already: they score kBestScore. Lines that
-    // spell no grid word are skipped. An error text in French when the file cannot be read.
-    QString mergeExtraList(const QString& path);
-    void mergeExtraWords(const QStringList& words);
+    // brings them first if the list has them already: they score kBestScore. Lines that spell
+    // no grid word are skipped. An error text in French, naming the file, when it cannot be
+    // read, is empty, is no text or gives no grid word; the list is then unchanged.
+    QString mergeExtraList(const QString& path, ExtraWords* counted = nullptr);
+    ExtraWords mergeExtraWords(const QStringList& words);
     // Leaves out the words an author never wants (any case or accents); the others keep their
     // ranks.
     void removeWords(const QStringList& banned);

@@ -21,6 +21,8 @@ bool readIntoGrid(Context& context)
 {
     showEmptyGrid(context);
     session::SolvingSession& solving = context.game.solving();
+    // A check's result belongs to the letters it read, not to the grid read now.
+    solving.clearCheck();
     const grid::PuzzleRead read = grid::readPuzzleAt(solving.path());
     // Whatever was read before a failure stays on screen.
     solving.showPuzzle(read);

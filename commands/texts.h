@@ -180,21 +180,23 @@ inline QString printWithSolution() { return QStringLiteral("Ajouter la solution 
 inline QString printOptionsIntro() { return QStringLiteral("Que faut-il mettre sur la page ?"); }
 inline QString pdfFilter() { return QStringLiteral("Documents PDF (*.pdf)"); }
 inline QString ipuzFilter() { return QStringLiteral("Grilles ipuz (*.ipuz)"); }
+// An export that could not be written: what went wrong, where, and its number.
+inline QString exportFailed(const QString& path, const QString& reason, int number)
+{
+    return QStringLiteral("Le fichier n'a pas pu être écrit\u00A0:\n«\u00A0%1\u00A0»\n%2\nChoisissez un autre dossier. (Erreur N°%3)")
+        .arg(path, reason, QString::number(number));
+}
+inline QString exportDenied() { return QStringLiteral("Vous n'avez pas le droit d'écrire dans ce dossier."); }
+inline QString exportDiskFull() { return QStringLiteral("Le disque est plein."); }
+inline QString exportNoFolder() { return QStringLiteral("Ce dossier n'existe pas."); }
+inline QString exportFolderNamed() { return QStringLiteral("Un dossier porte déjà ce nom."); }
+inline QString exportWriteError() { return QStringLiteral("L'écriture sur le disque a échoué."); }
 inline QString printFailed()
 {
     return QStringLiteral("L'impression n'a pas pu commencer.\nVérifiez que l'imprimante est prête, puis recommencez.");
 }
 
 // The author's desk beside the creation grid: suggestions, possible letters, Remplir, Vérifier la grille
-// A slot, as the desk names it: "ligne 3, de D à G", "colonne F, de 2 à 5".
-inline QString deskRowPlace(int row, const QString& first, const QString& last)
-{
-    return QStringLiteral("ligne %1, de %2 à %3").arg(row).arg(first, last);
-}
-inline QString deskColumnPlace(const QString& column, int first, int last)
-{
-    return QStringLiteral("colonne %1, de %2 à %3").arg(column).arg(first).arg(last);
-}
 inline QString deskSuggestions() { return QStringLiteral("Suggestions"); }
 // `number` is `count` written with its thousands apart: "1 234".
 inline QString deskWordCount(int count, const QString& number)
@@ -213,7 +215,7 @@ inline QString deskNoFeasible(const QString& cell)
 {
     return QStringLiteral("Aucune lettre ne convient en %1 : un mot qui la traverse est impossible.").arg(cell);
 }
-inline QString deskBlackCell(const QString& cell) { return QStringLiteral("%1 est une case noire.").arg(cell); }
+inline QString deskBlackCell(const QString& cell) { return QStringLiteral("La case en %1 est noire.").arg(cell); }
 inline QString deskFill() { return QStringLiteral("Remplir"); }
 inline QString deskCancelFill() { return QStringLiteral("Annuler"); }
 inline QString deskFilling() { return QStringLiteral("Remplissage en cours…"); }
@@ -241,6 +243,15 @@ inline QString deskWordScore(int score) { return QStringLiteral("Score\u00A0: %1
 inline QString deskExtraList() { return QStringLiteral("Liste de mots en plus…"); }
 inline QString deskRemoveExtraList() { return QStringLiteral("Retirer"); }
 inline QString deskExtraListShown(const QString& fileName) { return QStringLiteral("En plus : « %1 »").arg(fileName); }
+// `read` words of the file, `fresh` of them new to the list; the numbers written out beside.
+inline QString deskExtraListRead(const QString& fileName, int read, const QString& readText, int fresh,
+                                 const QString& freshText)
+{
+    return QStringLiteral("«\u00A0%1\u00A0»\u00A0: %2 %3, dont %4 %5.")
+        .arg(fileName, readText, read == 1 ? QStringLiteral("mot") : QStringLiteral("mots"),
+             fresh == 0 ? QStringLiteral("aucun") : freshText,
+             fresh <= 1 ? QStringLiteral("nouveau") : QStringLiteral("nouveaux"));
+}
 inline QString deskExtraListTitle() { return QStringLiteral("Liste de mots en plus"); }
 inline QString deskExtraListFilter() { return QStringLiteral("Listes de mots (*.txt);;Tous les fichiers (*)"); }
 inline QString deskCheckGrid() { return QStringLiteral("Vérifier la grille"); }

@@ -1,12 +1,13 @@
 #include "export/ipuz.h"
 
 #include "export/definitions.h"
+#include "export/level_line.h"
+#include "grid/letters.h"
 #include "grid/grid_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 namespace exporting {
 
@@ -61,15 +62,6 @@ void appendClues(QJsonArray& clues, const QList<Word>& words, const QStringList&
                              {QStringLiteral("clue"), definitions.join(QStringLiteral(" – "))}});
 }
 
-// The author between braces in "Niveau : 2 / 10 {Dupont}", unless the braces still hold the
-// word the editor's starting text puts there.
-QString authorOf(const QString& level)
-{
-    static const QRegularExpression braces(QStringLiteral("\\{([^}]*)\\}"));
-    const QString author = braces.match(level).captured(1).trimmed();
-    return author == QStringLiteral("Auteur") ? QString() : author;
-}
-
 }  // namespace
 
 QByteArray ipuzBytes(const grid::Puzzle& puzzle, const QStringList& letters, const QString& title)
@@ -87,7 +79,7 @@ QByteArray ipuzBytes(const grid::Puzzle& puzzle, const QStringList& letters, con
         {QStringLiteral("kind"), QJsonArray{QStringLiteral("http://ipuz.org/crossword#1")}},
         {QStringLiteral("title"), title},
         {QStringLiteral("origin"), QStringLiteral("Cruciverbe")},
-        {QStringLiteral("difficulty"), puzzle.level},
+        {QStringLiteral("difficulty"), levelOf(puzzle.level)},
         {QStringLiteral("notes"), puzzle.level},
         {QStringLiteral("dimensions"),
          QJsonObject{{QStringLiteral("width"), grid::kColumns}, {QStringLiteral("height"), grid::kRows}}},
@@ -95,17 +87,18 @@ QByteArray ipuzBytes(const grid::Puzzle& puzzle, const QStringList& letters, con
         {QStringLiteral("solution"),
          rowsOf(puzzle, [&](CellIndex i) { return QJsonValue(puzzle.answers.value(i).trimmed()); })},
         {QStringLiteral("clues"), QJsonObject{{QStringLiteral("Across"), across}, {QStringLiteral("Down"), down}}},
-        // ipuz has no field for the language: this namespaced extension carries it, and
-        // readers that do not know it pass over it.
-        {QStringLiteral("org.libipuz:locale"), QStringLiteral("fr")},
+        // ipuz has no field for the language: libipuz's extension carries it, and readers
+        // that do not know it pass over it.
+        {QStringLiteral("org.gnome.libipuz:locale"), QStringLiteral("fr_FR")},
     };
-    const QString author = authorOf(puzzle.level);
+    const QString author = penNameOf(puzzle.level);
     if (!author.isEmpty())
         ipuz.insert(QStringLiteral("author"), author);
 
+    // As the check compares them: a typed É is the solution's E.
     const auto typed = [&](CellIndex i) {
         const QString letter = letters.value(i).trimmed();
-        return letter == grid::blackMarker() ? QString() : letter;
+        return letter == grid::blackMarker() ? QString() : grid::foldAccents(letter).toUpper();
     };
     bool anyTyped = false;
     for (CellIndex i = 0; i < grid::kCellCount && !anyTyped; ++i)

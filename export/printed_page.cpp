@@ -1,10 +1,12 @@
 #include "export/printed_page.h"
 
 #include "export/definitions.h"
+#include "export/level_line.h"
 #include "export/page_design.h"
 #include "grid/grid_file.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -213,6 +215,22 @@ QString levelOutgrowingHeader(const QString& level, double width, QPaintDevice* 
     return metrics.horizontalAdvance(level) > width * 0.6 ? level : QString();
 }
 
+// The document's description for PDF readers: its title, its author (the pen name) and the
+// program that made it.
+QByteArray xmpMetadata(const QString& title, const QString& author)
+{
+    const auto escaped = [](const QString& text) { return text.toHtmlEscaped().toUtf8(); };
+    QByteArray creator;
+    if (!author.isEmpty())
+        creator = "<dc:creator><rdf:Seq><rdf:li>" + escaped(author) + "</rdf:li></rdf:Seq></dc:creator>";
+    return "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
+           "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+           "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>"
+           "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>" + escaped(title) + "</rdf:li></rdf:Alt></dc:title>"
+           + creator + "<xmp:CreatorTool>Cruciverbe</xmp:CreatorTool>"
+           "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>";
+}
+
 // The title on the left, the level line on the right; a long one is shortened rather than
 // run into the other.
 void paintHeader(QPainter& painter, const Scale& mm, double width, const QString& title, const QString& level)
@@ -220,7 +238,7 @@ void paintHeader(QPainter& painter, const Scale& mm, double width, const QString
     const QFont titleFont = fontOf(d::headingFamily(), d::kTitlePt, true);
     const QFont levelFont = fontOf(d::headingFamily(), d::kLevelPt);
     const QFontMetricsF levelMetrics(levelFont, painter.device());
-    const QString right = levelMetrics.elidedText(level, Qt::ElideRight, width * 0.6);
+    const QString right = levelMetrics.elidedText(levelHeading(level), Qt::ElideRight, width * 0.6);
     const double rightWidth = levelMetrics.horizontalAdvance(right);
     const QString left = QFontMetricsF(titleFont, painter.device())
                              .elidedText(title, Qt::ElideMiddle, width - rightWidth - mm(5.0));
@@ -380,8 +398,9 @@ QByteArray pdfBytes(const PrintedGrid& printed, PageOptions options)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(printed.fileName);
+        writer.setTitle(QFileInfo(printed.fileName).completeBaseName());
         writer.setCreator(QStringLiteral("Cruciverbe"));
+        writer.setDocumentXmpMetadata(xmpMetadata(QFileInfo(printed.fileName).completeBaseName(), penNameOf(printed.puzzle.level)));
         setUpPage(writer);
         QPainter painter(&writer);
         paintPages(painter, writer, printed, options);

@@ -76,16 +76,22 @@ bool isCrossword(const QJsonObject& ipuz)
     });
 }
 
-// "Niveau : 3 / 10 {Dupont}" from the difficulty and the author, unless the difficulty
-// already is such a line (as our own exporter writes it).
+// "Niveau : 3 / 10 {Dupont}" from the difficulty ("3", 3 or "3/10") and the author, unless
+// the notes or the difficulty already are such a line (as our own exporter writes the notes).
 QString levelOf(const QJsonObject& ipuz)
 {
+    const QString notes = ipuz.value(QStringLiteral("notes")).toString();
+    if (notes.startsWith(QStringLiteral("Niveau")))
+        return notes;
     const QJsonValue difficulty = ipuz.value(QStringLiteral("difficulty"));
     const QString author = ipuz.value(QStringLiteral("author")).toString().trimmed();
     QString text = difficulty.isDouble() ? QString::number(difficulty.toInt()) : difficulty.toString().trimmed();
     if (text.startsWith(QStringLiteral("Niveau")))
         return text;
-    if (numberOf(difficulty) > 0)
+    const QString outOfTen = QStringLiteral("/10");
+    if (text.endsWith(outOfTen) && numberOf(text.chopped(outOfTen.size())) > 0)
+        text = QStringLiteral("%1 / 10").arg(numberOf(text.chopped(outOfTen.size())));
+    else if (numberOf(difficulty) > 0)
         text = QStringLiteral("%1 / 10").arg(numberOf(difficulty));
     QString level = QStringLiteral("Niveau : ") + (text.isEmpty() ? QStringLiteral("   / 10") : text);
     if (!author.isEmpty())

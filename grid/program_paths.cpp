@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -39,6 +40,24 @@ QString programDirectory()
 void setApplicationNames()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Cruciverbe"));
+}
+
+QString gridDirectory(const QString& programDirectory, ProgressPlace place)
+{
+    if (place != ProgressPlace::UserDataDirectory)
+        return programDirectory;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data))
+        return programDirectory;
+    const QDir shipped(programDirectory);
+    for (const QString& name : shipped.entryList({QStringLiteral("*.grd")}, QDir::Files)) {
+        const QString copy = QDir(data).filePath(name);
+        // A copy that fails leaves the user with the grids that were copied.
+        if (!QFileInfo::exists(copy) && QFile::copy(shipped.filePath(name), copy))
+            QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::ReadOther);
+    }
+    return data;
 }
 
 QString progressFileLocation(const QString& programDirectory, ProgressPlace place)

@@ -28,4 +28,10 @@ void setApplicationNames();
 // when missing; if it cannot be, the save reports the failure like any other.
 QString progressFileLocation(const QString& programDirectory, ProgressPlace place = builtProgressPlace());
 
+// Where the directory list starts and new grids go. Beside the program in a portable build;
+// in a system install, the user's data directory (where "Memots" is), made when missing and
+// given a copy of each grid of `programDirectory` it lacks (a user's own file stays as it is).
+// The program directory when that directory cannot be made.
+QString gridDirectory(const QString& programDirectory, ProgressPlace place = builtProgressPlace());
+
 }  // namespace grid

@@ -87,9 +87,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not linked, but loaded: the X11 platform plug-in (without it the program cannot start) and
-# Qt's French texts for its own buttons.
+# Qt's French texts for its own buttons, and the URW fonts the layout was drawn with (it fits
+# DejaVu too, a fresh system's only sans font).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-urw-base35")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_options.cmake.in
                ${CMAKE_CURRENT_BINARY_DIR}/packaging/cpack_options.cmake @ONLY)

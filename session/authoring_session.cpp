@@ -79,6 +79,13 @@ void AuthoringSession::keyRule(CellIndex index)
         setBackground(*next, Background::Green);
 }
 
+void AuthoringSession::focusGained(CellIndex index)
+{
+    CellBoard::focusGained(index);
+    if (background(index) != Background::Green)
+        clearGreen();
+}
+
 void AuthoringSession::clicked(CellIndex index)
 {
     if (!isBlack(index))

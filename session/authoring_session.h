@@ -33,6 +33,8 @@ public:
     void typed(grid::CellIndex index, const QString& characters, bool canInsert) override;
     void editingKeyPressed(grid::CellIndex index) override;
     void clicked(grid::CellIndex index) override;
+    // The green mark shows where typing goes on: it goes when the focus goes elsewhere.
+    void focusGained(grid::CellIndex index) override;
 
     // Writes `letters` into `cells`, one each, through the change rule; black cells stay.
     void writeWord(const QList<grid::CellIndex>& cells, const QString& letters);

@@ -239,6 +239,13 @@ void SolvingSession::hideResult()
     emit resultChanged();
 }
 
+void SolvingSession::clearCheck()
+{
+    hideResult();
+    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+        setWrong(i, false);
+}
+
 std::optional<CellIndex> SolvingSession::currentCell() const
 {
     const std::optional<CellIndex> focus = focusCell();
@@ -303,6 +310,7 @@ void SolvingSession::redo()
 
 void SolvingSession::apply(const HistoryStep& step, bool forward)
 {
+    clearCheck();
     {
         Batch batch(*this);
         for (const CellEdit& edit : step.edits)

@@ -148,6 +148,8 @@ public:
     // number of errors and returns it. Precondition: answers.size() == 196.
     int check(const QStringList& answers);
     void hideResult();
+    // Hides the result and turns every letter black again: the grid no longer is the one checked.
+    void clearCheck();
 
 signals:
     void sourceChanged();

@@ -31,28 +31,12 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <memory>
 
 namespace {
-
-QString cellName(grid::CellIndex index)
-{
-    return grid::columnTag(grid::columnOf(index)) + QString::number(grid::rowOf(index) + 1);
-}
-
-// "ligne 3, de D à G": the row or column and the cells the slot spans.
-QString placeOf(const authoring::Slot& slot)
-{
-    const grid::CellIndex first = slot.first();
-    const grid::CellIndex last = slot.cells.back();
-    if (slot.direction == authoring::Direction::Horizontal)
-        return texts::deskRowPlace(grid::rowOf(first) + 1, grid::columnTag(grid::columnOf(first)),
-                                   grid::columnTag(grid::columnOf(last)));
-    return texts::deskColumnPlace(grid::columnTag(grid::columnOf(first)), grid::rowOf(first) + 1,
-                                  grid::rowOf(last) + 1);
-}
 
 QString capitalised(const QString& text)
 {
@@ -185,13 +169,29 @@ void AuthorDesk::buildControls()
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("ProgressionRemplir"));
     m_progress->setFormat(texts::deskFillProgress());
+    QSizePolicy keepRoom = m_progress->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);  // the buttons beside it do not move when a fill starts
+    m_progress->setSizePolicy(keepRoom);
     m_progress->hide();
     m_demand = new QComboBox(this);
     m_demand->setObjectName(QStringLiteral("Exigence"));
     m_demand->addItems(texts::deskDemands());
     m_otherFill = deskButton(this, QStringLiteral("AutreRemplissage"), texts::deskOtherFill());
     m_message = wrappedLabel(this, QStringLiteral("MessageRemplir"));
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_message->hide();
+    // The fill's messages scroll in a room of their own: however long they are, the buttons
+    // stay where the author's pointer is.
+    m_messageArea = new QScrollArea(this);
+    m_messageArea->setObjectName(QStringLiteral("ZoneMessageRemplir"));
+    m_messageArea->setFrameShape(QFrame::NoFrame);
+    m_messageArea->setWidgetResizable(true);
+    m_messageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_messageArea->setWidget(m_message);
+    m_messageArea->viewport()->setAutoFillBackground(false);
+    // Its share of the desk depends on the desk's height alone, never on the message.
+    m_messageArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
 
     m_rareForms = new QCheckBox(texts::deskRareForms(), this);
     m_rareForms->setObjectName(QStringLiteral("FormesRares"));
@@ -230,19 +230,20 @@ void AuthorDesk::buildControls()
     auto* fill = new QHBoxLayout;
     fill->addWidget(m_fill);
     fill->addWidget(m_cancel);
-    fill->addWidget(m_progress, 1);
     column->addLayout(fill);
-    auto* demand = new QHBoxLayout;
-    demand->addWidget(m_demand, 1);
-    demand->addWidget(m_otherFill);
-    column->addLayout(demand);
-    column->addWidget(m_message);
+    // On rows of their own, so that the narrow desk keeps their captions whole.
+    column->addWidget(m_demand);
+    column->addWidget(m_otherFill);
+    column->addWidget(m_progress);
+    column->addWidget(m_messageArea, 1);
     column->addWidget(m_rareForms);
+    // The button on a row of its own keeps its whole caption in the narrow desk; « Retirer »
+    // stands beside the name of the list it takes away.
+    column->addWidget(m_extraList);
     auto* extra = new QHBoxLayout;
-    extra->addWidget(m_extraList, 1);
+    extra->addWidget(m_extraName, 1);
     extra->addWidget(m_removeExtra);
     column->addLayout(extra);
-    column->addWidget(m_extraName);
     column->addWidget(m_workbench);
     column->addWidget(m_check);
     column->addWidget(m_findings, 1);
@@ -279,10 +280,17 @@ void AuthorDesk::followFont()
     layout()->setSpacing(unit / 6);
     m_suggestions->setSpacing(std::max(1, unit / 8));
     // The style draws the box at a fixed size: it grows with the text here.
-    m_rareForms->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(unit * 2 / 3));
+    // A style sheet draws from the desktop's palette: the text keeps the desk's colour by name.
+    m_rareForms->setStyleSheet(QStringLiteral("QCheckBox { color: %2; } QCheckBox::indicator { width: %1px; height: %1px; }")
+                                   .arg(unit * 2 / 3)
+                                   .arg(palette().color(QPalette::WindowText).name()));
     // However long the messages above them, both lists keep a few lines.
     m_suggestions->setMinimumHeight(unit * 3);
     m_findings->setMinimumHeight(unit * 2);
+    // Room kept for the longest texts, so that the controls under them stay in place: the
+    // letters of a cell (26 of them after its name), and a failed fill's two paragraphs.
+    m_feasible->setMinimumHeight(fontMetrics().lineSpacing() * 3 + 2);
+    m_messageArea->setMinimumHeight(fontMetrics().lineSpacing() * 3 + 2);
 }
 
 bool AuthorDesk::eventFilter(QObject* watched, QEvent* event)
@@ -351,7 +359,7 @@ void AuthorDesk::showSuggestions(const authoring::Draft& draft)
     }
     // Only the words the crossings allow, every one of them: the view asks for them in turns.
     authoring::Suggestions found = authoring::suggestionsFor(m_words, draft, *m_slot, 0);
-    m_suggestionsTitle->setText(capitalised(placeOf(*m_slot)));
+    m_suggestionsTitle->setText(capitalised(authoring::slotName(*m_slot)));
     m_wordCount->setText(texts::deskWordCount(found.count, QLocale(QLocale::French).toString(found.count)));
     m_suggestionModel->show(std::move(found));
 }
@@ -367,7 +375,7 @@ void AuthorDesk::showFeasibleLetters(const authoring::Draft& draft)
         m_feasible->setText(texts::deskPickCell());
         return;
     }
-    const QString cell = cellName(*focus);
+    const QString cell = authoring::cellName(*focus);
     if (authoring::cellCode(draft, *focus) == '#') {
         m_feasible->setText(texts::deskBlackCell(cell));
         return;
@@ -432,12 +440,17 @@ void AuthorDesk::useExtraList(const QString& path)
     // copy that shares the index of the lengths it leaves alone.
     auto merged = std::make_shared<authoring::WordList>(m_read);
     auto error = std::make_shared<QString>();
-    m_reader.start([path, merged, error] { *error = merged->mergeExtraList(path); }, [this, path, merged, error] {
+    auto counted = std::make_shared<authoring::WordList::ExtraWords>();
+    m_reader.start([path, merged, error, counted] { *error = merged->mergeExtraList(path, counted.get()); },
+                   [this, path, merged, error, counted] {
         if (!error->isEmpty()) {
             showMessage(breakable(*error));
             showEnabled();
             return;
         }
+        const QLocale french(QLocale::French);
+        showMessage(texts::deskExtraListRead(QFileInfo(path).fileName(), counted->read, french.toString(counted->read),
+                                             counted->fresh, french.toString(counted->fresh)));
         m_extraListPath = path;
         m_words = std::move(*merged);
         m_words.removeWords(m_workbench->banned());
@@ -592,7 +605,7 @@ void AuthorDesk::fillFinished(const authoring::FillResult& result)
         message = texts::deskFilled(written);
         refocusGrid();
     } else if (result.blocking) {
-        message += QLatin1Char('\n') + texts::deskBlockingSlot(placeOf(*result.blocking));
+        message += QLatin1Char('\n') + texts::deskBlockingSlot(authoring::slotName(*result.blocking));
         if (m_game.desk().creationGrid)
             selectCell(result.blocking->first());
     } else {

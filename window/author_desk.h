@@ -26,6 +26,7 @@ class SuggestionModel;
 class QProgressBar;
 class QPushButton;
 class WorkbenchPanel;
+class QScrollArea;
 namespace authoring { struct FillProgress; struct FillResult; }
 namespace session { class Game; }
 
@@ -130,6 +131,7 @@ private:
     QPushButton* m_otherFill = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_message = nullptr;
+    QScrollArea* m_messageArea = nullptr;
     QCheckBox* m_rareForms = nullptr;
     QPushButton* m_extraList = nullptr;
     QPushButton* m_removeExtra = nullptr;

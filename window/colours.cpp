@@ -30,6 +30,9 @@ void setPanelColour(QWidget* panel, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
+    // Text drawn on the panel's own colour keeps the designed black under a dark desktop
+    // palette, which would turn it white on teal.
+    palette.setColor(QPalette::WindowText, Qt::black);
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
 }

@@ -161,7 +161,7 @@ void DefinitionsPanel::follow(const design::Stage& stage)
     // of more than a pixel lays the window out again, so that this settles at once.
     const int shared = stage.width() + width();
     const double sharedScale =
-        std::min(double(shared) * design::kTwipsPerPixel / (design::kStageWidth + kWidthTwips),
+        std::min(double(shared) * design::kTwipsPerPixel / (stage.designedWidth() + kWidthTwips),
                  double(stage.height()) * design::kTwipsPerPixel / design::kStageHeight);
     const int wanted = int(std::lround(kWidthTwips * sharedScale / design::kTwipsPerPixel));
     if (std::abs(wanted - width()) > 1) {

@@ -135,6 +135,14 @@ void Stage::relayoutChildren(QWidget* widget)
     layoutWidgets(widget->findChildren<QWidget*>());
 }
 
+void Stage::setDesignedWidth(int twips)
+{
+    if (twips == m_designedWidth)
+        return;
+    m_designedWidth = twips;
+    layoutAll();
+}
+
 void Stage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -143,17 +151,19 @@ void Stage::resizeEvent(QResizeEvent* event)
 
 void Stage::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    // A control that lets a double-click through (a label, a disabled button, the desk's own
+    // background) is no background of the window's.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
         emit backgroundDoubleClicked();
     QWidget::mouseDoubleClickEvent(event);
 }
 
 void Stage::layoutAll()
 {
-    m_scale = std::min(double(width()) * kTwipsPerPixel / kStageWidth,
+    m_scale = std::min(double(width()) * kTwipsPerPixel / m_designedWidth,
                        double(height()) * kTwipsPerPixel / kStageHeight);
     m_scale = std::max(m_scale, 0.1);
-    m_origin = QPoint((width() - scaled(kStageWidth, m_scale)) / 2,
+    m_origin = QPoint((width() - scaled(m_designedWidth, m_scale)) / 2,
                       (height() - scaled(kStageHeight, m_scale)) / 2);
     layoutWidgets(findChildren<QWidget*>());
     emit laidOut();

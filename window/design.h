@@ -45,6 +45,9 @@ public:
     ~Stage() override;
 
     double scale() const { return m_scale; }
+    // The designed width laid out: kStageWidth, or more while a column is added on the right.
+    int designedWidth() const { return m_designedWidth; }
+    void setDesignedWidth(int twips);
     // Lays out one widget again (after its text changed, for widgets sized to their contents).
     void relayout(QWidget* widget);
     // Lays out the placed descendants of `widget`, fonts included (controls made late).
@@ -66,6 +69,7 @@ private:
     void layoutWidget(QWidget* widget);
 
     double m_scale = 1.0;
+    int m_designedWidth = kStageWidth;
     QPoint m_origin;
     std::unique_ptr<ScrollBarStyle> m_scrollBarStyle;
 };

@@ -10,12 +10,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -25,7 +27,8 @@ namespace {
 
 exporting::PrintedGrid printedGrid(const ExportSource& source)
 {
-    return {source.puzzle, source.letters, source.fileName};
+    // The page is headed with the grid's name, "Grille05".
+    return {source.puzzle, source.letters, QFileInfo(source.fileName).completeBaseName()};
 }
 
 bool hasLetters(const ExportSource& source)
@@ -78,12 +81,23 @@ QString proposedName(const ExportSource& source, const QString& suffix)
     return (base.isEmpty() ? QStringLiteral("Grille") : base) + QLatin1Char('.') + suffix;
 }
 
+// The grid's own folder when the user can write there (not the shipped grids of a system
+// install), else the user's documents.
+QString proposedFolder(const ExportSource& source)
+{
+    const QFileInfo folder(source.directory);
+    if (folder.isDir() && folder.isWritable())
+        return source.directory;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 // The file to write, asked in the grid's directory; empty when the user cancels. Qt's own
 // dialog, the same everywhere, asks before replacing a file.
 QString askSavePath(QWidget* parent, const QString& title, const ExportSource& source, const QString& suffix,
                     const QString& filter, const QString& objectName)
 {
-    QFileDialog dialog(parent, title, source.directory);
+    QFileDialog dialog(parent, title, proposedFolder(source));
     dialog.setObjectName(objectName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -96,11 +110,24 @@ QString askSavePath(QWidget* parent, const QString& title, const ExportSource& s
     return accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-void reportSave(QWidget* parent, grid::FileError error)
+QString reasonOf(grid::FileError error)
+{
+    switch (error) {
+    case grid::FileError::PermissionDenied: return texts::exportDenied();
+    case grid::FileError::DiskFull: return texts::exportDiskFull();
+    case grid::FileError::PathNotFound: return texts::exportNoFolder();
+    case grid::FileError::AccessError: return texts::exportFolderNamed();
+    default: return texts::exportWriteError();
+    }
+}
+
+void reportSave(QWidget* parent, const QString& path, grid::FileError error)
 {
     if (error != grid::FileError::None)
-        messages::error(parent, texts::saveFailed(grid::errorNumber(error)), texts::applicationTitle());
+        messages::error(parent, texts::exportFailed(QDir::toNativeSeparators(path), reasonOf(error), grid::errorNumber(error)),
+                        texts::applicationTitle());
 }
+
 
 }  // namespace
 
@@ -145,7 +172,7 @@ void exportPdf(QWidget* parent, const ExportSource& source)
     BusyCursor busy;
     const grid::FileError error = exporting::savePdf(path, printedGrid(source), *options);
     busy.release();
-    reportSave(parent, error);
+    reportSave(parent, path, error);
 }
 
 void exportIpuz(QWidget* parent, const ExportSource& source)
@@ -158,5 +185,5 @@ void exportIpuz(QWidget* parent, const ExportSource& source)
     const grid::FileError error = exporting::saveIpuz(path, source.puzzle, source.letters,
                                                       QFileInfo(source.fileName).completeBaseName());
     busy.release();
-    reportSave(parent, error);
+    reportSave(parent, path, error);
 }

@@ -64,9 +64,9 @@ const Control kControls[] = {
     {"Command5", Kind::Button, {7800, 120, 1215, 255}, kNone},
     {"Label11", Kind::Label, {7560, 360, 1455, 255}, kNone},
     {"Text1", Kind::TextBox, {120, 0, 9255, 1455}, kSmall},
-    // The author's desk, over the chooser while a grid is created: from beside the grid to the
-    // right edge of the lists, from under the editor to the foot of the chooser.
-    {"BureauAuteur", Kind::Panel, {6390, 1560, 2985, 4215}, kSmall},
+    // The author's desk, in the column the stage grows while a grid is created: beside the
+    // chooser, from the top of the editor to the foot of the chooser.
+    {"BureauAuteur", Kind::Panel, {design::kStageWidth, 0, kDeskColumn - 120, 5775}, kSmall},
     // The statistics of the draft, under the button column and the creation grid.
     {"Statistiques", Kind::Label, {120, 5430, 6150, 465}, {kSans, 7.5, false}},
 };

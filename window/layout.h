@@ -35,6 +35,10 @@ const Control* find(const QString& name);
 // Gives `widget` the rectangle and font of its objectName's entry. Precondition: the entry exists.
 void apply(QWidget* widget);
 
+// While a grid is created the stage grows a column on its right for the author's desk, so
+// that the chooser stays reachable beside it.
+constexpr int kDeskColumn = 3000;
+
 // The grid area and its cells: cells lie on a 240-twip pitch, drawn 225 wide with the
 // panel's blue between them (the grid lines), centred in the 3495-twip panel.
 constexpr int kCellPitch = 240;

@@ -7,6 +7,7 @@
 #include "commands/open_path.h"
 #include "commands/progress.h"
 #include "commands/texts.h"
+#include "grid/program_paths.h"
 #include "window/accessible_names.h"
 #include "window/author_desk.h"
 #include "window/cell.h"
@@ -115,6 +116,16 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text)
     return placed(new QLabel(text, parent), name);
 }
 
+// The one-line list shows one whole line and nothing of the next, whichever font was found:
+// its designed height only places its top.
+void fitOneLine(QListWidget* list)
+{
+    const int line = list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height();
+    const int height = line + 2 * list->frameWidth();
+    if (line > 0 && list->height() != height)
+        list->resize(list->width(), height);
+}
+
 // Brings line `inView` to the top of the one-line list, and selects line `selected`.
 void showLine(QListWidget* list, std::optional<int> inView, std::optional<int> selected)
 {
@@ -172,6 +183,7 @@ void MainWindow::buildControls()
     c.Label2 = titleLabel(s, QStringLiteral("Label2"), texts::horizontales());
     c.List1 = definitionList(s, QStringLiteral("List1"));
     c.Label3 = titleLabel(s, QStringLiteral("Label3"), texts::verticales());
+    c.List1->raise();  // a list box lies in front of a label where they overlap
     c.List2 = definitionList(s, QStringLiteral("List2"));
     c.Label7 = titleLabel(s, QStringLiteral("Label7"), texts::definitions());
     c.Cache = placed(new SpotLabel(s), QStringLiteral("Caché"));
@@ -610,6 +622,8 @@ void MainWindow::followScale()
         QToolTip::setFont(font);
     }
     m_definitions->follow(*m_stage);
+    fitOneLine(ui.List1);
+    fitOneLine(ui.List2);
 }
 
 void MainWindow::showDesk()
@@ -626,12 +640,16 @@ void MainWindow::showDesk()
     ui.Cadre2->setVisible(desk.solvingGrid);
     if (desk.solvingGrid)
         ui.Cadre2->raise();
+    // The desk names places by the coordinates: they show while a grid is created, too.
+    const bool coordinates = desk.coordinates || desk.creationGrid;
     for (QLabel* label : ui.Label)
-        label->setVisible(desk.coordinates);
-    ui.Label4->setVisible(desk.coordinates);
+        label->setVisible(coordinates);
+    ui.Label4->setVisible(coordinates);
     ui.cadre1->setVisible(desk.creationGrid);
     if (desk.creationGrid)
         ui.cadre1->raise();
+    // The desk takes a column of its own: the chooser stays reachable beside it.
+    m_stage->setDesignedWidth(design::kStageWidth + (desk.creationGrid ? layout::kDeskColumn : 0));
     ui.Text1->setVisible(desk.editor);
     if (desk.editor)
         ui.Text1->raise();
@@ -656,6 +674,8 @@ void MainWindow::showDefinitions()
     ui.List1->addItems(solving.across());
     ui.List2->clear();
     ui.List2->addItems(solving.down());
+    fitOneLine(ui.List1);
+    fitOneLine(ui.List2);
     ui.Label8->setText(solving.level());
 }
 
@@ -772,7 +792,8 @@ void MainWindow::showAtStart()
     // The window manager puts a window back at the size and place it was mapped with: a
     // full-screen one would come back with its title bar above the screen.
     const QRect available = screen->availableGeometry();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 4 / 5, available));
+    m_restoredArea = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 4 / 5, available);
+    setGeometry(m_restoredArea);
     m_screenArea = available;
     showMaximized();
     windowHandle()->installEventFilter(this);
@@ -830,12 +851,30 @@ void MainWindow::runStartup()
         m_helpFile = QDir(m_programDirectory).filePath(texts::helpFileName());
         // The listing chooses the first grid, or says there is none.
         m_firstListing = true;
-        ui.Dir1->setPath(m_programDirectory);
+        // A system install lists the user's own copies of its grids, which exports and new
+        // grids can be written beside.
+        ui.Dir1->setPath(grid::gridDirectory(m_programDirectory));
         return;
     }
     // After the window is painted, so that the message does not stand on an empty screen.
     QTimer::singleShot(0, this, [this] {
         messages::error(this, texts::startupError(), texts::startupErrorTitle());
+    });
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_withoutWindowManager || !m_restoredArea.isValid())
+        return;
+    // Once the platform has taken the new state, which would keep the old size otherwise.
+    QTimer::singleShot(0, this, [this] {
+        if (isMaximized()) {
+            if (const QScreen* screen = this->screen())
+                windowHandle()->setGeometry(screen->availableGeometry());
+        } else if (!isMinimized() && !isFullScreen()) {
+            windowHandle()->setGeometry(m_restoredArea);
+        }
     });
 }
 
@@ -846,8 +885,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         // A window manager frames the window before it shows it: a window without a frame
         // at its first showing has nobody to maximise it, so it fills the screen itself.
         windowHandle()->removeEventFilter(this);
-        if (windowHandle()->frameMargins().isNull() && size() != m_screenArea.size())
-            setGeometry(m_screenArea);
+        m_withoutWindowManager = windowHandle()->frameMargins().isNull();
+        // On the native window: the widget's own geometry would drop its maximised state.
+        if (m_withoutWindowManager && size() != m_screenArea.size())
+            windowHandle()->setGeometry(m_screenArea);
         m_screenArea = QRect();
     } else if (watched == ui.File1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -74,6 +74,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -199,6 +200,10 @@ private:
     bool m_firstListing = false;  // the start-up waits for the program directory's listing
     QString m_selectWhenListed;   // a grid just written, highlighted once listed
     QRect m_screenArea;  // filled when no window manager maximises the window
+    // Without a window manager the window sizes itself for each state: the restored one
+    // centred and smaller, the maximised one the screen's available area.
+    bool m_withoutWindowManager = false;
+    QRect m_restoredArea;
     session::Game m_game;
     WindowUser m_user;
     commands::Context m_context;

@@ -1,6 +1,7 @@
 #include "window/widgets.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,21 +62,36 @@ QImage readKeptImage(const QString& path, const QSize& pixels)
     const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
     if (file.size() != bytes)
         return QImage();
+    // The newest are kept: a size shown again counts as new.
+    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull() || image.sizeInBytes() != bytes || file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
         return QImage();
     return image;
 }
 
-void writeKeptImage(const QString& path, const QImage& image)
+// Each window size has its picture, and a big one: only the last few sizes' stay kept.
+constexpr int kKeptSizes = 3;
+
+// Removes the kept images of the picture named `baseName` but the `keep` newest.
+void pruneKeptImages(const QString& directory, const QString& baseName, int keep)
+{
+    const QFileInfoList kept = QDir(directory).entryInfoList({baseName + QStringLiteral("-*.argb")}, QDir::Files,
+                                                            QDir::Time);
+    for (int i = keep; i < kept.size(); ++i)
+        QFile::remove(kept.at(i).absoluteFilePath());
+}
+
+void writeKeptImage(const QString& path, const QString& baseName, const QImage& image)
 {
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return;
     // Written whole or not at all; a failure only costs a redraw at the next start.
     QSaveFile file(path);
     const auto bytes = reinterpret_cast<const char*>(image.constBits());
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes, image.sizeInBytes()) == image.sizeInBytes())
-        file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes, image.sizeInBytes()) == image.sizeInBytes()
+        && file.commit())
+        pruneKeptImages(QFileInfo(path).absolutePath(), baseName, kKeptSizes);
 }
 
 }  // namespace
@@ -103,7 +119,7 @@ void PictureBox::paintEvent(QPaintEvent*)
             QImage image = readKeptImage(path, pixels);
             if (image.isNull()) {
                 image = drawnImage(pixels);
-                writeKeptImage(path, image);
+                writeKeptImage(path, QFileInfo(m_resource).baseName(), image);
             }
             m_drawn = image;
             m_drawn.setDevicePixelRatio(ratio);

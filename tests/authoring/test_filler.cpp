@@ -80,12 +80,12 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("blocking");   // empty when any slot may be named
         QTest::addColumn<QString>("where");
-        QTest::newRow("aucun mot en Q") << QStringList{} << QStringList{u"Q.."_s, u"..."_s, u"..."_s} << u"H@0"_s << u"H1, colonne A"_s;
+        QTest::newRow("aucun mot en Q") << QStringList{} << QStringList{u"Q.."_s, u"..."_s, u"..."_s} << u"H@0"_s << u"ligne 1, de A à C"_s;
         QTest::newRow("colonne seule") << QStringList{} << QStringList{u"#####."_s, u"#####."_s, u"#####Q"_s} << u"V@5"_s
-                                       << u"F, ligne 1"_s;
-        QTest::newRow("mot tapé hors liste") << QStringList{} << QStringList{u"##ZUT"_s} << u"H@2"_s << u"H1, colonne C"_s;
+                                       << u"colonne F, de 1 à 3"_s;
+        QTest::newRow("mot tapé hors liste") << QStringList{} << QStringList{u"##ZUT"_s} << u"H@2"_s << u"ligne 1, de C à E"_s;
         QTest::newRow("plus long que tout mot") << QStringList{} << QStringList{u"..."_s, u"..."_s, u"..."_s, u"#"_s, u"......."_s}
-                                                << u"H@56"_s << u"H5, colonne A"_s;
+                                                << u"H@56"_s << u"ligne 5, de A à G"_s;
         // ROC, OSE, CES read the same down: a square of them holds each word twice.
         QTest::newRow("un mot deux fois") << QStringList{u"ROC"_s, u"OSE"_s, u"CES"_s} << QStringList{u"..."_s, u"..."_s, u"..."_s}
                                           << u""_s << u""_s;

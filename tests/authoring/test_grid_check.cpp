@@ -88,33 +88,33 @@ private slots:
         QTest::newRow("rien à redire") << kRows << clean << QStringList{} << u""_s;
         QTest::newRow("une forme rare est un mot") << QStringList{u"CALA"_s, u"A"_s, u"P"_s} << clean << QStringList{} << u""_s;
         QTest::newRow("mot hors liste") << QStringList{u"CAXE"_s, u"A"_s, u"P"_s} << clean << QStringList{u"mot@0"_s}
-                                        << u"« CAXE » (H1, colonne A) n'est pas un mot de la liste."_s;
+                                        << u"« CAXE » (ligne 1, de A à D) n'est pas un mot de la liste."_s;
         QTest::newRow("case qui n'est pas une lettre") << QStringList{u"CA7E"_s, u"A"_s, u"P"_s} << clean << QStringList{u"mot@0"_s}
-                                                       << u"« CA7E » (H1, colonne A) n'est pas un mot de la liste."_s;
+                                                       << u"« CA7E » (ligne 1, de A à D) n'est pas un mot de la liste."_s;
         QTest::newRow("case vide") << QStringList{u"CA.E"_s, u"A"_s, u"P"_s} << clean << QStringList{u"incomplet@2"_s}
-                                   << u"Le mot en H1, colonne A est incomplet."_s;
+                                   << u"Le mot en ligne 1, de A à D est incomplet."_s;
         QTest::newRow("mot répété") << QStringList{u"CAFE"_s, u"A"_s, u"P"_s, u"#"_s, u"#"_s, u"CAFE"_s} << definitionsWith({u"H6...Encore"_s})
                                     << QStringList{u"répété@70"_s}
-                                    << u"« CAFE » figure deux fois : en H1, colonne A et en H6, colonne A."_s;
+                                    << u"« CAFE » figure deux fois : en ligne 1, de A à D et en ligne 6, de A à D."_s;
         QTest::newRow("deux mots d'une famille") << QStringList{u"CAFE"_s, u"A"_s, u"P"_s, u"#"_s, u"#"_s, u"LIGNE"_s, u"#"_s, u"LIGNES"_s}
                                                  << definitionsWith({u"H6...Trait"_s, u"H8...Traits"_s})
                                                  << QStringList{u"famille@98"_s}
-                                                 << u"« LIGNE » et « LIGNES » sont de la même famille : en H6, colonne A et en H8, colonne A."_s;
+                                                 << u"« LIGNE » et « LIGNES » sont de la même famille : en ligne 6, de A à E et en ligne 8, de A à F."_s;
         QTest::newRow("deux mots voisins d'orthographe") << QStringList{u"CAFE"_s, u"A"_s, u"P"_s, u"#"_s, u"#"_s, u"CAGE"_s}
                                                          << definitionsWith({u"H6...Prison d'oiseau"_s}) << QStringList{} << u""_s;
         QTest::newRow("deux définitions pour un mot") << kRows << definitionsWith({u"H1...Boisson... Lieu"_s})
                                                       << QStringList{u"définitions@0"_s}
-                                                      << u"Ligne H1 : 2 définitions pour 1 mot."_s;
+                                                      << u"Ligne 1 : 2 définitions pour 1 mot."_s;
         QTest::newRow("mot sans définition") << kRows << definitionsWith({u"A..."_s}) << QStringList{u"définitions@0"_s}
                                              << u"Colonne A : aucune définition pour 1 mot."_s;
         QTest::newRow("définition d'une ligne sans mot") << kRows << definitionsWith({u"H5...Rien"_s})
                                                          << QStringList{u"définitions@56"_s}
-                                                         << u"Ligne H5 : 1 définition pour aucun mot."_s;
+                                                         << u"Ligne 5 : 1 définition pour aucun mot."_s;
         QTest::newRow("ligne absente") << kRows << definitionsWith({u"-H1..."_s}) << QStringList{u"définitions@0"_s}
-                                       << u"Ligne H1 : aucune définition pour 1 mot."_s;
+                                       << u"Ligne 1 : aucune définition pour 1 mot."_s;
         QTest::newRow("réponse dans la définition, accents ôtés") << kRows << definitionsWith({u"H1...Un café serré"_s})
                                                                  << QStringList{u"réponse@0"_s}
-                                                                 << u"Ligne H1 : la définition « Un café serré » contient "
+                                                                 << u"Ligne 1 : la définition « Un café serré » contient "
                                                                     "sa réponse « CAFE »."_s;
         QTest::newRow("réponse au début d'un mot") << kRows << definitionsWith({u"A...Capitaine du port"_s})
                                                    << QStringList{u"réponse@0"_s}
@@ -132,7 +132,7 @@ private slots:
         // The editor's starting text: its sample lines define rows that have no word here.
         QTest::newRow("texte de départ") << kRows << grid::definitionsTemplate()
                                          << QStringList{u"définitions@14"_s, u"définitions@28"_s, u"définitions@0"_s, u"niveau@-"_s}
-                                         << u"Ligne H2 : 1 définition pour aucun mot."_s;
+                                         << u"Ligne 2 : 1 définition pour aucun mot."_s;
     }
 
     void findings()

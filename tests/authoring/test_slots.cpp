@@ -105,9 +105,9 @@ private slots:
     void slotNames()
     {
         const Draft draft = fixtures::draftOf(kRows);
-        QCOMPARE(slotName(*slotThrough(draft, 0, Direction::Horizontal)), QStringLiteral("H1, colonne A"));
-        QCOMPARE(slotName(*slotThrough(draft, 5, Direction::Vertical)), QStringLiteral("F, ligne 1"));
-        QCOMPARE(slotName(*slotThrough(draft, 46, Direction::Horizontal)), QStringLiteral("H4, colonne E"));
+        QCOMPARE(slotName(*slotThrough(draft, 0, Direction::Horizontal)), QStringLiteral("ligne 1, de A à D"));
+        QCOMPARE(slotName(*slotThrough(draft, 5, Direction::Vertical)), QStringLiteral("colonne F, de 1 à 4"));
+        QCOMPARE(slotName(*slotThrough(draft, 46, Direction::Horizontal)), QStringLiteral("ligne 4, de E à F"));
     }
 };
 

@@ -182,7 +182,10 @@ private slots:
         writeAll(path, bytes);
         WordList list = fixtures::fixtureList();
         const int before = list.size();
-        QCOMPARE(list.mergeExtraList(path), QString());
+        WordList::ExtraWords counted;
+        QCOMPARE(list.mergeExtraList(path, &counted), QString());
+        QCOMPARE(counted.read, 3);
+        QCOMPARE(counted.fresh, 2);
         // Été and œuvre join, first of all; Cade was there and comes first now; the rest
         // (two words, an apostrophe, a single letter) spells no grid word.
         QCOMPARE(list.size(), before + 2);
@@ -216,6 +219,33 @@ private slots:
         }
         QCOMPARE(merged.rankOf(QStringLiteral("CADEAU")), std::optional<int>(kPreferred));
         QCOMPARE(list.rankOf(QStringLiteral("CADEAU")), fixtures::fixtureList().rankOf(QStringLiteral("CADEAU")));
+    }
+
+    void authorsListRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");  // %1: the file's path
+        QTest::newRow("empty") << QByteArray() << u"La liste de mots «\u00A0%1\u00A0» est vide."_s;
+        QTest::newRow("blank lines") << QByteArray(" \r\n\n\t\n") << u"La liste de mots «\u00A0%1\u00A0» est vide."_s;
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                << u"«\u00A0%1\u00A0» n'est pas une liste de mots\u00A0: ce n'est pas un fichier texte."_s;
+        QTest::newRow("no grid word") << QByteArray("a\nchou fleur\n1234\nanticonstitutionnellement\n")
+                                      << u"La liste de mots «\u00A0%1\u00A0» ne contient aucun mot de 2 à 14 lettres."_s;
+    }
+
+    // Refused whole, with the file named: the list stays as it was.
+    void authorsListRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mes mots.txt"));
+        writeAll(path, bytes);
+        WordList list = fixtures::fixtureList();
+        WordList::ExtraWords counted{7, 7};
+        QCOMPARE(list.mergeExtraList(path, &counted), message.arg(path));
+        QCOMPARE(list.size(), fixtures::fixtureList().size());
+        QCOMPARE(counted.read, 7);
     }
 
     void authorsListMissing()

@@ -1,5 +1,6 @@
 // The author's desk on the real window: the suggestions and possible letters of the current
 // slot, "Remplir" in its worker thread, "Vérifier la grille", and a missing word list.
+#include "support/creating.h"
 #include "support/modal.h"
 #include "support/controls.h"
 #include "support/program.h"
@@ -128,31 +129,9 @@ void settle()
     QTest::qWait(30);
 }
 
-void reactivate(MainWindow& window)
-{
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        qWarning("The window did not become active again");
-}
-
-// The desk reads its lists in the background.
-void waitForList(MainWindow& window)
-{
-    const AuthorDesk* desk = window.findChild<AuthorDesk*>(QStringLiteral("BureauAuteur"));
-    QVERIFY(desk);
-    QTRY_VERIFY_WITH_TIMEOUT(!desk->isReadingList(), 10000);
-}
-
-// Créer, the name question cancelled.
-void startCreating(MainWindow& window)
-{
-    testing::ModalAnswerer name({testing::cancelInput()});
-    QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
-    QVERIFY(name.wait());
-    reactivate(window);
-    QVERIFY(testing::ui(window).cadre1->isVisible());
-    waitForList(window);
-}
+using testing::creating::reactivate;
+using testing::creating::startCreating;
+using testing::creating::waitForList;
 
 // Every creation cell black but `whites`, set as a command sets them.
 void blackenAllBut(MainWindow& window, const QList<int>& whites)
@@ -352,13 +331,13 @@ void TestAuthorDesk::feasibleLetters_data()
 
     // C1 is the third letter of a five-letter row word and the first of a three-letter column word.
     // Across, CABLE, CADRE, CANNE and CASER are listed; down, BON and DOS.
-    QTest::newRow("both slots open") << "click 2" << "Lettres possibles en C1 : BD";
-    QTest::newRow("a letter across") << "click 3; type l; click 2" << "Lettres possibles en C1 : B";
-    QTest::newRow("a letter down") << "click 30; type s; click 2" << "Lettres possibles en C1 : D";
-    QTest::newRow("its own letter counts") << "click 2; type d; click 2" << "Lettres possibles en C1 : BD";
+    QTest::newRow("both slots open") << "click 2" << "Lettres possibles en ligne 1, colonne C : BD";
+    QTest::newRow("a letter across") << "click 3; type l; click 2" << "Lettres possibles en ligne 1, colonne C : B";
+    QTest::newRow("a letter down") << "click 30; type s; click 2" << "Lettres possibles en ligne 1, colonne C : D";
+    QTest::newRow("its own letter counts") << "click 2; type d; click 2" << "Lettres possibles en ligne 1, colonne C : BD";
     QTest::newRow("none fits") << "click 0; type x; click 2"
-                               << "Aucune lettre ne convient en C1 : un mot qui la traverse est impossible.";
-    QTest::newRow("black cell") << "click 4; type e" << "F1 est une case noire.";
+                               << "Aucune lettre ne convient en ligne 1, colonne C : un mot qui la traverse est impossible.";
+    QTest::newRow("black cell") << "click 4; type e" << "La case en ligne 1, colonne F est noire.";
 }
 
 void TestAuthorDesk::feasibleLetters()
@@ -400,6 +379,8 @@ void TestAuthorDesk::extraList()
     QCOMPARE(title, texts::deskExtraListTitle());
     QVERIFY(d.extraName->isVisible());
     QCOMPARE(d.extraName->text(), QStringLiteral("En plus : « mes mots.txt »"));
+    QVERIFY(d.message->isVisible());
+    QCOMPARE(d.message->text(), QStringLiteral("«\u00A0mes mots.txt\u00A0»\u00A0: 2 mots, dont 2 nouveaux."));
 
     runSteps(window, QStringLiteral("click 0; type c"));
     QCOMPARE(d.count->text(), QStringLiteral("6 mots"));

@@ -93,6 +93,9 @@ void TestCreationGrid::rules_data()
     QTest::newRow("comma: nothing, moves on") << "focus 5; type ," << 5 << "" << false << 6 << 6;
     QTest::newRow("ß: nothing, moves on") << "focus 5; type ß" << 5 << "" << false << 6 << 6;
     QTest::newRow("Alt+E: nothing, no move") << "focus 5; alt e" << 5 << "" << false << 5 << -1;
+    QTest::newRow("a click elsewhere takes the green") << "focus 4; type a; click 30" << 30 << "" << false << 30 << -1;
+    QTest::newRow("the focus elsewhere takes the green") << "focus 4; type a; focus 30" << 30 << "" << false << 30 << -1;
+    QTest::newRow("typing there marks its next cell") << "focus 4; type a; click 30; type b" << 30 << "B" << false << 31 << 31;
     QTest::newRow("Alt+$: nothing, no move") << "focus 5; alt $" << 5 << "" << false << 5 << -1;
 }
 

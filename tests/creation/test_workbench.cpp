@@ -206,8 +206,8 @@ void TestWorkbench::undoRedoEachStep()
         testing::typeText(QStringLiteral("$"));
     } else if (step == QStringLiteral("backspace")) {
         click(window, 1);
-        press(Qt::Key_End);
-        click(window, 1);
+        // Where the click puts the text cursor depends on the cell's width: after the letter.
+        testing::casCell(window, 1)->setCursorPosition(1);
         press(Qt::Key_Backspace);
     } else if (step == QStringLiteral("white again")) {
         click(window, 7);

@@ -10,6 +10,7 @@ BLACK = (0, 0, 0)
 
 # The design, in twips: scaled uniformly and centred in the client area.
 STAGE_WIDTH, STAGE_HEIGHT = 9495, 5895
+DESK_COLUMN = 3000  # the column the stage grows on its right while a grid is created
 TWIPS_PER_PIXEL = 15
 GRID_PANEL = (2760, 1920, 3495, 3495)
 GRID_MARGIN, CELL_PITCH, CELL_SIZE = 67, 240, 225
@@ -123,18 +124,24 @@ def is_dark(r, g, b):
 class Layout:
     """Maps designed twips to screen pixels, from the window's teal client area."""
 
-    def __init__(self, stage):
+    def __init__(self, stage, width=STAGE_WIDTH):
         self.stage = stage
         x, y, w, h = stage
-        self.scale = min(w * TWIPS_PER_PIXEL / STAGE_WIDTH, h * TWIPS_PER_PIXEL / STAGE_HEIGHT)
-        self.origin = (x + (w - self.px(STAGE_WIDTH)) // 2, y + (h - self.px(STAGE_HEIGHT)) // 2)
+        self.scale = min(w * TWIPS_PER_PIXEL / width, h * TWIPS_PER_PIXEL / STAGE_HEIGHT)
+        self.origin = (x + (w - self.px(width)) // 2, y + (h - self.px(STAGE_HEIGHT)) // 2)
 
     @classmethod
-    def find(cls, shot):
+    def find(cls, shot, creating=False):
+        """The layout of the window as it shows, `creating` when the author's desk takes its
+        column."""
         stage = shot.bbox(TEAL)
         if stage is None or stage[2] < 300 or stage[3] < 200:
             return None
-        return cls(stage)
+        return cls(stage, STAGE_WIDTH + DESK_COLUMN if creating else STAGE_WIDTH)
+
+    def while_creating(self):
+        """The same client area while a grid is created, the desk in its column."""
+        return Layout(self.stage, STAGE_WIDTH + DESK_COLUMN)
 
     def px(self, twips):
         return int(round(twips * self.scale / TWIPS_PER_PIXEL))

@@ -316,6 +316,17 @@ class Session:
             if character:
                 self.xdotool("type", "--delay", "400", character)
 
+    def create_grid(self, name):
+        """Ctrl+R, `name` for the new grid, and the box titled "Créer" answered."""
+        self.key("ctrl+r")
+        self.wait_for_dialog("Nouvelle Grille")
+        self.key("ctrl+a")
+        self.type(name)
+        self.key("Return")
+        self.wait_for_dialog("Créer")
+        self.key("Return")
+        self.wait_for_no_dialog("Créer")
+
     def key(self, *keys):
         self.xdotool("key", "--delay", "60", *keys)
 

@@ -50,7 +50,9 @@ def main():
         session.wait_for_no_dialog("Créer")
 
         session.step = "fill the creation grid"
-        panel = layout.rect(*GRID_PANEL)
+        # The author's desk takes a column of its own while the grid is created.
+        creating = layout.while_creating()
+        panel = creating.rect(*GRID_PANEL)
 
         def creation_grid(shot):
             """The cells of the creation grid, white on the window's colour."""
@@ -67,7 +69,7 @@ def main():
         session.wait_for("black cells where '$' was typed", filled)
 
         session.step = "edit the level line of the definitions"
-        session.click(layout.centre(*TEXT1))
+        session.click(creating.centre(*TEXT1))
         session.key("ctrl+Home", *["Down"] * 29, "Home", "shift+End")
         session.type(LEVEL_LINE)
 

@@ -93,15 +93,8 @@ def main():
         wait_for_lists(session, layout, at_five, "the definitions of cell 5 (column F) after the jump")
 
         session.step = "Ctrl+C while creating a grid"
-        session.key("ctrl+r")
-        session.wait_for_dialog("Nouvelle Grille")
-        session.key("ctrl+a")
-        session.type("Neuve")
-        session.key("Return")
-        session.wait_for_dialog("Créer")
-        session.key("Return")
-        session.wait_for_no_dialog("Créer")
-        panel = layout.rect(*GRID_PANEL)
+        session.create_grid("Neuve")
+        panel = layout.while_creating().rect(*GRID_PANEL)
 
         def creation_grid(shot):
             return GridCells.find(shot, panel, TEAL)

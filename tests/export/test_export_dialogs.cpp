@@ -186,7 +186,8 @@ void TestExportDialogs::exportPdf()
 
     QCOMPARE(exporttest::pdfPageCount(path), solution ? 2 : 1);
     const QString page = exporttest::pdfPageText(path, 1);
-    QVERIFY(exporttest::flattened(page).contains(exporttest::flattened(fixture.source.puzzle.level)));
+    QCOMPARE(fixture.source.puzzle.level, QStringLiteral("Niveau : 2 / 10 {Margot Damier}"));
+    QVERIFY(exporttest::flattened(page).contains(QStringLiteral("Niveau 2/10 — Margot Damier")));
     const QString firstLetters = lettersOf(typedLetters(40).mid(0, 40));
     QCOMPARE(exporttest::squeezed(page).contains(firstLetters), letters && typed > 0);
 }
@@ -233,8 +234,9 @@ void TestExportDialogs::printOnAPdfPrinter()
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
     QCOMPARE(exporttest::pdfPageCount(path), 2);
     const QString page = exporttest::flattened(exporttest::pdfPageText(path, 1));
-    QVERIFY(page.contains(kGrid));
-    QVERIFY(page.contains(exporttest::flattened(fixture.source.puzzle.level)));
+    QVERIFY(page.contains(QFileInfo(kGrid).completeBaseName()));
+    QVERIFY(!page.contains(kGrid));
+    QVERIFY(page.contains(QStringLiteral("Niveau 2/10 — Margot Damier")));
     QVERIFY(exporttest::squeezed(exporttest::pdfPageText(path, 1)).contains(lettersOf(fixture.source.letters.mid(0, 40))));
 }
 

@@ -1,5 +1,5 @@
 // A PDF or ipuz export into a directory that cannot be written, or onto a full disk, leaves
-// nothing behind and says "Erreur N°" with the fault's number.
+// nothing behind and says what went wrong, where, and "Erreur N°" with the fault's number.
 #include "export_helpers.h"
 #include "support/controls.h"
 
@@ -68,10 +68,13 @@ void TestExportFaults::failedSave_data()
     QTest::addColumn<Format>("format");
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<int>("number");
-    QTest::newRow("PDF, directory cannot be written") << Format::Pdf << Fault::ReadOnlyDirectory << 70;
-    QTest::newRow("PDF, disk full") << Format::Pdf << Fault::DiskFull << 61;
-    QTest::newRow("ipuz, directory cannot be written") << Format::Ipuz << Fault::ReadOnlyDirectory << 70;
-    QTest::newRow("ipuz, disk full") << Format::Ipuz << Fault::DiskFull << 61;
+    QTest::addColumn<QString>("reason");
+    const QString denied = QStringLiteral("Vous n'avez pas le droit d'écrire dans ce dossier.");
+    const QString full = QStringLiteral("Le disque est plein.");
+    QTest::newRow("PDF, directory cannot be written") << Format::Pdf << Fault::ReadOnlyDirectory << 70 << denied;
+    QTest::newRow("PDF, disk full") << Format::Pdf << Fault::DiskFull << 61 << full;
+    QTest::newRow("ipuz, directory cannot be written") << Format::Ipuz << Fault::ReadOnlyDirectory << 70 << denied;
+    QTest::newRow("ipuz, disk full") << Format::Ipuz << Fault::DiskFull << 61 << full;
 }
 
 // Root writes into any directory and ext4 keeps blocks for root: every row runs as uid 65534.
@@ -80,6 +83,7 @@ void TestExportFaults::failedSave()
     QFETCH(Format, format);
     QFETCH(Fault, fault);
     QFETCH(int, number);
+    QFETCH(QString, reason);
     if (badfiles::isRoot()) {
         const badfiles::Rerun rerun = badfiles::rerunForFault(fault);
         if (!rerun.ran)
@@ -114,7 +118,9 @@ void TestExportFaults::failedSave()
     injector.lift();
 
     const testing::ModalSeen box = answerer.seen().last();
-    QCOMPARE(box.text, texts::saveFailed(number));
+    QCOMPARE(box.text, QStringLiteral("Le fichier n'a pas pu être écrit\u00A0:\n«\u00A0%1\u00A0»\n%2\n"
+                                      "Choisissez un autre dossier. (Erreur N°%3)")
+                           .arg(path, reason, QString::number(number)));
     QCOMPARE(box.title, texts::applicationTitle());
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(after, before);  // no export, not even a part of one

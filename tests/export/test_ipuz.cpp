@@ -4,6 +4,7 @@
 #include "export_helpers.h"
 
 #include "export/ipuz.h"
+#include "grid/letters.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -133,6 +134,7 @@ private slots:
     void lineThatDoesNotMatchItsWords();
     void savedOnlyWhenTyped_data();
     void savedOnlyWhenTyped();
+    void savedAsTheCheckCompares();
 };
 
 // The reader goes into the build tree once; CI reaches the npm registry, so a failed
@@ -172,12 +174,15 @@ void TestIpuz::shippedGridReadsBack()
     QCOMPARE(ipuz[QStringLiteral("version")].toString(), QStringLiteral("http://ipuz.org/v2"));
     QCOMPARE(ipuz[QStringLiteral("kind")].toArray(), QJsonArray{QStringLiteral("http://ipuz.org/crossword#1")});
     QCOMPARE(ipuz[QStringLiteral("title")].toString(), title);
-    QCOMPARE(ipuz[QStringLiteral("difficulty")].toString(), shipped.level);
+    // "Niveau : 8 / 10 {…}": the level alone.
+    const QStringList numbers = shipped.level.section(QLatin1Char('{'), 0, 0).section(QLatin1Char(':'), 1).split(QLatin1Char('/'));
+    QCOMPARE(numbers.size(), 2);
+    QCOMPARE(ipuz[QStringLiteral("difficulty")].toString(), numbers.at(0).trimmed() + QLatin1Char('/') + numbers.at(1).trimmed());
     QCOMPARE(ipuz[QStringLiteral("notes")].toString(), shipped.level);
     const QString author = shipped.level.section(QLatin1Char('{'), 1).section(QLatin1Char('}'), 0, 0);
     QVERIFY(!author.isEmpty());
     QCOMPARE(ipuz[QStringLiteral("author")].toString(), author);
-    QCOMPARE(ipuz[QStringLiteral("extensions")][QStringLiteral("org.libipuz:locale")].toString(), QStringLiteral("fr"));
+    QCOMPARE(ipuz[QStringLiteral("extensions")][QStringLiteral("org.gnome.libipuz:locale")].toString(), QStringLiteral("fr_FR"));
 
     const QJsonObject unified = read[QStringLiteral("unified")].toObject();
     QCOMPARE(unified[QStringLiteral("grid")][QStringLiteral("width")].toInt(), 14);
@@ -297,6 +302,27 @@ void TestIpuz::savedOnlyWhenTyped()
     QCOMPARE(grid.isArray(), saved);
     if (saved)
         QCOMPARE(grid[13][13].toString(), letters.at(195));
+}
+
+// The letters saved are those the check compares: a typed É or ç is the solution's E or C.
+void TestIpuz::savedAsTheCheckCompares()
+{
+    const QStringList answers = exporttest::shippedGrid(QStringLiteral("Grille01.grd")).answers;
+    QStringList letters = answers;
+    QList<int> changed;
+    const QString accented = QStringLiteral("éèçàô");
+    for (int i = 0; i < grid::kCellCount && changed.size() < accented.size(); ++i) {
+        const QString plain = grid::foldAccents(accented.at(changed.size())).toUpper();
+        if (answers.at(i) == plain) {
+            letters[i] = accented.at(changed.size());
+            changed.append(i);
+        }
+    }
+    QVERIFY(changed.size() >= 2);
+    const QJsonObject read =
+        readBack(exporting::ipuzBytes(exporttest::puzzleOf(QStringLiteral("Grille01.grd")), letters, QStringLiteral("G")));
+    for (int i : changed)
+        QCOMPARE(read[QStringLiteral("ipuz")][QStringLiteral("saved")][i / 14][i % 14].toString(), answers.at(i));
 }
 
 QTEST_GUILESS_MAIN(TestIpuz)

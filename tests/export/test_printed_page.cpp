@@ -8,6 +8,7 @@
 #include "export/printed_page.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +106,7 @@ private slots:
     void longDefinitionsStayOnThePaper();
     void nothingIsDropped_data();
     void nothingIsDropped();
+    void metadataAndHeading();
 };
 
 void TestPrintedPage::definitionsOfALine_data()
@@ -165,7 +167,12 @@ void TestPrintedPage::shippedGridReadsBack()
     const QString raw = exporttest::pdfPageText(pdf, 1);
     const QString page = exporttest::flattened(raw);
     QVERIFY2(page.contains(name), qPrintable(page));
-    QVERIFY2(page.contains(exporttest::flattened(shipped.level)), qPrintable(shipped.level));
+    // "Niveau : 2 / 10 {Margot Damier}" heads the page as "Niveau 2/10 — Margot Damier".
+    const QRegularExpressionMatch level =
+        QRegularExpression(QStringLiteral("^Niveau : (\\d+) / (\\d+) \\{(.+)\\}$")).match(shipped.level);
+    QVERIFY2(level.hasMatch(), qPrintable(shipped.level));
+    const QString heading = QStringLiteral("Niveau %1/%2 — %3").arg(level.captured(1), level.captured(2), level.captured(3));
+    QVERIFY2(page.contains(heading), qPrintable(heading));
     QVERIFY(page.contains(exporting::design::acrossHeading()));
     QVERIFY(page.contains(exporting::design::downHeading()));
     int definitions = 0;
@@ -337,6 +344,26 @@ void TestPrintedPage::nothingIsDropped()
     text = exporttest::squeezed(text);
     for (const QString& piece : expected)
         QVERIFY2(text.contains(piece), qPrintable(QStringLiteral("missing: ") + piece));
+}
+
+// The PDF is titled with the grid's name and authored by its pen name; its heading gives the
+// level and the pen name without the level line's braces.
+void TestPrintedPage::metadataAndHeading()
+{
+    const QString name = QStringLiteral("Grille01.grd");
+    grid::Puzzle puzzle = exporttest::puzzleOf(name);
+    puzzle.level = QStringLiteral("Niveau : 8 / 10 {Oscar Sibylle}");
+    QTemporaryDir dir;
+    const QString pdf = writePdf(dir, PrintedGrid{puzzle, {}, name}, PageOptions{});
+    QVERIFY(!pdf.isEmpty());
+    const QString info = QString::fromUtf8(exporttest::runTool(QStringLiteral("pdfinfo"), {pdf}));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +Grille01$"), QRegularExpression::MultilineOption)),
+             qPrintable(info));
+    const QString meta = QString::fromUtf8(exporttest::runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf}));
+    QVERIFY2(meta.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>Oscar Sibylle</rdf:li>")), qPrintable(meta));
+    const QString page = exporttest::flattened(exporttest::pdfPageText(pdf, 1));
+    QVERIFY2(page.contains(QStringLiteral("Niveau 8/10 — Oscar Sibylle")), qPrintable(page.left(200)));
+    QVERIFY(!page.contains(QLatin1Char('{')));
 }
 
 QTEST_MAIN(TestPrintedPage)

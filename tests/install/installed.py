@@ -147,12 +147,13 @@ def wait_for_black_cells(session, what, black):
         (look(shot, cells, i)[0] == "black") == (i in black) for i in range(196)))
 
 
-def save_progress(session, memots):
+def save_progress(session, memots, listed=None):
     """Starts the program, opens the first grid of its file list (the first shipped grid, found
     only if the program found its data), types three letters and saves with Ctrl+E and Oui.
-    Expects "Memots" at `memots`, holding what a portable copy writes; returns the typist."""
-    grid = os.path.join(session.directory, "Grille01.grd")
-    solution = answers(grid)
+    Expects "Memots" at `memots`, holding what a portable copy writes, the grid named in
+    `listed` (the folder the file list shows, by default the program's); returns the typist."""
+    solution = answers(os.path.join(session.directory, "Grille01.grd"))
+    grid = os.path.join(listed or session.directory, "Grille01.grd")
     session.step = "start the program"
     layout = session.start_program()
     session.step = "open the first installed grid from the file list"
@@ -198,3 +199,35 @@ def resume_progress(session, typist):
     expect(lettered == typed, "letters show in cells %s, typed were %s" % (sorted(lettered), sorted(typed)))
     session.step = "quit with Ctrl+Q"
     session.quit_with_ctrl_q()
+
+
+def export_first_pdf(session, folder, screenshot=None):
+    """Starts the program, opens the first grid of its file list and exports it in PDF through
+    the menu, taking the folder and name the dialog proposes; expects the PDF in `folder`."""
+    session.step = "start the program to export"
+    layout = session.start_program()
+    file1 = layout.rect(*FILE1)
+    session.wait_for("the grids in the file list", lambda s: list_entries(s, file1))
+    session.key("Return")
+    session.wait_for_grid("the first grid")
+    session.step = "Fichier, Exporter en PDF…"
+    x, y, _, _ = layout.stage
+    session.click((x + 20, y // 2))
+    time.sleep(0.5)
+    session.key("p")  # the entry's mnemonic: it is highlighted, and taken with Return when not yet
+    time.sleep(0.5)
+    if session.window_titled("Exporter la grille en PDF") is None:
+        session.key("Return")
+    session.wait_for_dialog("Exporter la grille en PDF")
+    session.key("Return")  # the page options as proposed
+    time.sleep(1)  # the file dialog bears the same title
+    session.wait_for_dialog("Exporter la grille en PDF")
+    if screenshot:
+        session.shot().save_png(screenshot)
+    session.key("Return")  # the folder and name proposed
+    pdf = os.path.join(folder, "Grille01.pdf")
+    session.wait_for_path(pdf)
+    session.step = "quit with Ctrl+Q after the export"
+    session.quit_with_ctrl_q()
+    with open(pdf, "rb") as written:
+        expect(written.read(5) == b"%PDF-", "%s is no PDF" % pdf)

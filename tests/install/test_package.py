@@ -9,8 +9,8 @@ import os
 import re
 import subprocess
 
-from installed import (APP_ID, InstalledSession, desktop_entry, exec_arguments, expect_files, resume_progress, run,
-                       save_progress, skip_without)
+from installed import (APP_ID, InstalledSession, desktop_entry, exec_arguments, expect_files, export_first_pdf,
+                       resume_progress, run, save_progress, skip_without)
 from session import expect
 
 # Both cores of a small machine, as the rest of the suite builds.
@@ -50,11 +50,14 @@ def check_package(package):
     complaints = [line for line in said.stdout.splitlines() if re.match(r"[EW]: ", line)]
     expect(said.returncode == 0 and not complaints, "lintian: %s" % ("\n".join(complaints) or said.stderr))
     field = {name: run(["dpkg-deb", "-f", package, name], "dpkg-deb -f").strip()
-             for name in ("Package", "Section", "Depends")}
+             for name in ("Package", "Section", "Depends", "Recommends")}
     expect(field["Package"] == "cruciverbe" and field["Section"] == "games", "control fields %s" % field)
     # The libraries come from the executable itself; the platform plug-in is loaded, not linked.
     for needed in ("libqt6widgets6", "libqt6core6", "qt6-qpa-plugins"):
         expect(re.search(r"(^|, )%s\b" % needed, field["Depends"]), "Depends lacks %s: %s" % (needed, field["Depends"]))
+    # The fonts the layout was drawn with.
+    expect(re.search(r"(^|, )fonts-urw-base35\b", field["Recommends"]), "Recommends lacks the URW fonts: %s"
+           % field["Recommends"])
 
 
 def expected_files(source, build):
@@ -87,10 +90,15 @@ def main():
         session.directory = os.path.join(root, "usr", "share", "cruciverbe")
 
         memots = session.user_data("Memots")
-        typist = save_progress(session, memots)
+        # The file list shows the user's own copies of the shipped grids.
+        typist = save_progress(session, memots, listed=session.user_data(""))
         expect(not os.path.exists(os.path.join(session.directory, "Memots")),
                "the system install also wrote Memots beside its grids")
         resume_progress(session, typist)
+        # The first export goes beside the user's copy, which the user can write.
+        export_first_pdf(session, session.user_data(""),
+                         os.path.join(arguments.artefacts, "install_package-export.png"))
+        expect(not glob.glob(os.path.join(session.directory, "*.pdf")), "the export went beside the shipped grids")
     print("install_package passed")
 
 

@@ -22,6 +22,8 @@ private slots:
     void progressBesideTheProgram();
     void progressInUserDataDirectory_data();
     void progressInUserDataDirectory();
+    void gridsBesideTheProgram();
+    void gridsInUserDataDirectory();
 
 private:
     QTemporaryDir m_root;
@@ -130,6 +132,45 @@ void TestProgramPaths::progressInUserDataDirectory()
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("saved before"));
     }
+}
+
+void TestProgramPaths::gridsBesideTheProgram()
+{
+    const QString data = QDir(m_root.path()).filePath(QStringLiteral("untouched grids"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    const QString program = QDir(m_root.path()).filePath(QStringLiteral("portable"));
+    QCOMPARE(grid::gridDirectory(program, ProgressPlace::ProgramDirectory), program);
+    QVERIFY(!QFileInfo::exists(data));
+}
+
+// The shipped grids are copied once, the user's own file of a shipped name kept; other files
+// of the program stay where they are.
+void TestProgramPaths::gridsInUserDataDirectory()
+{
+    QTemporaryDir root;
+    const QDir program(root.filePath(QStringLiteral("usr/share/cruciverbe")));
+    QVERIFY(QDir().mkpath(program.path()));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    for (const char* name : {"Grille01.grd", "Grille02.grd", "Grille.hlp", "mots-francais.dat"})
+        QVERIFY(write(program.filePath(QString::fromLatin1(name)), QByteArray("shipped ") + name));
+    const QString data = root.filePath(QStringLiteral("home/.local/share"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    const QDir user(QDir(data).filePath(QStringLiteral("Cruciverbe")));
+
+    QCOMPARE(grid::gridDirectory(program.path(), ProgressPlace::UserDataDirectory), user.path());
+    QCOMPARE(user.entryList(QDir::Files, QDir::Name), (QStringList{QStringLiteral("Grille01.grd"), QStringLiteral("Grille02.grd")}));
+    QVERIFY(QFileInfo(user.filePath(QStringLiteral("Grille01.grd"))).isWritable());
+
+    QVERIFY(write(user.filePath(QStringLiteral("Grille02.grd")), "the user's own"));
+    QVERIFY(QFile::remove(user.filePath(QStringLiteral("Grille01.grd"))));
+    QCOMPARE(grid::gridDirectory(program.path(), ProgressPlace::UserDataDirectory), user.path());
+    QFile kept(user.filePath(QStringLiteral("Grille02.grd")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the user's own"));
+    QVERIFY(QFileInfo::exists(user.filePath(QStringLiteral("Grille01.grd"))));
 }
 
 QTEST_GUILESS_MAIN(TestProgramPaths)

@@ -44,6 +44,11 @@ void check(MainWindow& window)
     QTest::mouseClick(testing::ui(window).Command1, Qt::LeftButton);
 }
 
+QAction* menuAction(MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromUtf8(name));
+}
+
 // The result stands below the grid, centred on it, in front, and just wide enough for its text.
 void verifyResultPlaced(MainWindow& window)
 {
@@ -76,7 +81,8 @@ private slots:
     void comparesWithTheOpenedFileOnDisk();
     void unreadableFileKeepsTheLastResult_data();
     void unreadableFileKeepsTheLastResult();
-    void marksLastUntilTheNextClick();
+    void marksLastUntilTheGridChanges_data();
+    void marksLastUntilTheGridChanges();
     void resultFitsEachText();
     void resultStaysInsideTheWindow();
 
@@ -268,19 +274,50 @@ void TestCheck::unreadableFileKeepsTheLastResult()
     QCOMPARE(redCells(window), QList<int>{0});
 }
 
-// Reopening the grid keeps the marks; the first click on a cell clears them all.
-void TestCheck::marksLastUntilTheNextClick()
+// The marks and the result last until the letters or the grid change: a click on a cell,
+// another opening, « Grille en cours », an undo or a redo.
+void TestCheck::marksLastUntilTheGridChanges_data()
 {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("click") << "click";
+    QTest::newRow("the same grid opened again") << "open Grille1.grd";
+    QTest::newRow("another grid opened") << "open Grille2.grd";
+    QTest::newRow("Grille en cours") << "resume";
+    QTest::newRow("undo") << "undo";
+    QTest::newRow("redo") << "redo";
+}
+
+void TestCheck::marksLastUntilTheGridChanges()
+{
+    QFETCH(QString, change);
     FilledGrid grid({{0, QStringLiteral("w")}, {150, QStringLiteral("w")}});
     MainWindow& window = grid.window();
+    if (change == QLatin1String("resume")) {
+        ModalAnswerer question({answerYes()});
+        QTest::mouseClick(testing::ui(window).Cmd3, Qt::LeftButton);
+        QVERIFY(question.wait());
+        reactivate(window);
+    } else if (change == QLatin1String("redo")) {
+        // A letter typed over another, then taken back: the grid stays full.
+        cosCell(window, 150)->setFocus();
+        cosCell(window, 150)->selectAll();
+        typeText(QStringLiteral("v"));
+        QCOMPARE(cosCell(window, 150)->text(), QStringLiteral("V"));
+        menuAction(window, "MnuAnnuler")->trigger();
+        QCOMPARE(cosCell(window, 150)->text(), QStringLiteral("W"));
+    }
     check(window);
-    QCOMPARE(redCells(window), (QList<int>{0, 150}));
-
-    openGrid(window, kFile);
     QCOMPARE(redCells(window), (QList<int>{0, 150}));
     QVERIFY(testing::ui(window).Label6->isVisible());
 
-    clickCell(window, 20);
+    if (change == QLatin1String("click"))
+        clickCell(window, 20);
+    else if (change.startsWith(QLatin1String("open ")))
+        openGrid(window, change.mid(5));
+    else if (change == QLatin1String("resume"))
+        QTest::mouseClick(testing::ui(window).Command3, Qt::LeftButton);
+    else
+        menuAction(window, change == QLatin1String("undo") ? "MnuAnnuler" : "MnuRetablir")->trigger();
     QCOMPARE(redCells(window), QList<int>{});
     QVERIFY(!testing::ui(window).Label6->isVisible());
 }

@@ -466,17 +466,23 @@ void TestComforts::textFollowsTheScale()
         QVERIFY2(near(labelPoints), qPrintable(QString::number(labelPoints)));
         reactivate(window);
 
+        // The creation grid shows before the name is asked, its desk in a column of its own:
+        // the box takes the scale of the window as it then is.
         qreal inputPoints = 0;
+        qreal inputExpected = 0;
         ModalAnswerer input({[&](QWidget* modal) {
             inputPoints = modal->font().pointSizeF();
+            inputExpected = scaledPoints(&window, stage->scale());
             cancelInput()(modal);
         }});
         QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
         QVERIFY(input.wait());
         QVERIFY(input.at(0).isInput);
         QCOMPARE(input.at(0).inputValue, QStringLiteral("Grille52.grd"));
-        QVERIFY2(near(inputPoints), qPrintable(QString::number(inputPoints)));
+        QVERIFY2(qAbs(inputPoints - inputExpected) < 0.03 * inputExpected, qPrintable(QString::number(inputPoints)));
         reactivate(window);
+        testing::openGrid(window, kGrid);  // the creation ends: the stage takes its own scale again
+        QTRY_COMPARE(stage->scale(), scale);
 
         window.showHelp(110);
         HelpWindow* help = window.helpWindow();

@@ -396,6 +396,13 @@ void TestStartup::startsMaximisedAndRestoresOnTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(window.geometry(), screen);
     QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // Restored, then maximised again: each state holds its size, with no window manager too.
+    window.showNormal();
+    QTRY_VERIFY(!window.isMaximized());
+    QTRY_COMPARE(window.geometry(), restored);
+    window.showMaximized();
+    QTRY_COMPARE(window.geometry(), screen);
 }
 
 QTEST_MAIN(TestStartup)

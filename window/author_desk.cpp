@@ -163,15 +163,13 @@ void AuthorDesk::buildControls()
     m_suggestions->setSelectionMode(QAbstractItemView::SingleSelection);
 
     m_feasible = wrappedLabel(this, QStringLiteral("LettresPossibles"));
+    m_feasible->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_fill = deskButton(this, QStringLiteral("Remplir"), texts::deskFill());
     m_cancel = deskButton(this, QStringLiteral("AnnulerRemplir"), texts::deskCancelFill());
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("ProgressionRemplir"));
     m_progress->setFormat(texts::deskFillProgress());
-    QSizePolicy keepRoom = m_progress->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);  // the buttons beside it do not move when a fill starts
-    m_progress->setSizePolicy(keepRoom);
     m_progress->hide();
     m_demand = new QComboBox(this);
     m_demand->setObjectName(QStringLiteral("Exigence"));
@@ -187,7 +185,15 @@ void AuthorDesk::buildControls()
     m_messageArea->setFrameShape(QFrame::NoFrame);
     m_messageArea->setWidgetResizable(true);
     m_messageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_messageArea->setWidget(m_message);
+    // The progress of a fill shows where its message will: the rows under them never move.
+    auto* messageBox = new QWidget(m_messageArea);
+    messageBox->setAutoFillBackground(false);
+    auto* messageRows = new QVBoxLayout(messageBox);
+    messageRows->setContentsMargins(0, 0, 0, 0);
+    messageRows->addWidget(m_progress);
+    messageRows->addWidget(m_message);
+    messageRows->addStretch(1);
+    m_messageArea->setWidget(messageBox);
     m_messageArea->viewport()->setAutoFillBackground(false);
     // Its share of the desk depends on the desk's height alone, never on the message.
     m_messageArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
@@ -234,7 +240,6 @@ void AuthorDesk::buildControls()
     // On rows of their own, so that the narrow desk keeps their captions whole.
     column->addWidget(m_demand);
     column->addWidget(m_otherFill);
-    column->addWidget(m_progress);
     column->addWidget(m_messageArea, 1);
     column->addWidget(m_rareForms);
     // The button on a row of its own keeps its whole caption in the narrow desk; « Retirer »
@@ -285,12 +290,12 @@ void AuthorDesk::followFont()
                                    .arg(unit * 2 / 3)
                                    .arg(palette().color(QPalette::WindowText).name()));
     // However long the messages above them, both lists keep a few lines.
-    m_suggestions->setMinimumHeight(unit * 3);
+    m_suggestions->setMinimumHeight(unit * 2);
     m_findings->setMinimumHeight(unit * 2);
     // Room kept for the longest texts, so that the controls under them stay in place: the
     // letters of a cell (26 of them after its name), and a failed fill's two paragraphs.
     m_feasible->setMinimumHeight(fontMetrics().lineSpacing() * 3 + 2);
-    m_messageArea->setMinimumHeight(fontMetrics().lineSpacing() * 3 + 2);
+    m_messageArea->setMinimumHeight(fontMetrics().lineSpacing() * 2 + 2);
 }
 
 bool AuthorDesk::eventFilter(QObject* watched, QEvent* event)

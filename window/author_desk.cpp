@@ -291,7 +291,7 @@ void AuthorDesk::followFont()
                                    .arg(palette().color(QPalette::WindowText).name()));
     // However long the messages above them, both lists keep a few lines.
     m_suggestions->setMinimumHeight(unit * 2);
-    m_findings->setMinimumHeight(unit * 2);
+    m_findings->setMinimumHeight(unit * 3 / 2);
     // Room kept for the longest texts, so that the controls under them stay in place: the
     // letters of a cell (26 of them after its name), and a failed fill's two paragraphs.
     m_feasible->setMinimumHeight(fontMetrics().lineSpacing() * 3 + 2);

@@ -64,6 +64,26 @@ bool whole(const QLabel* label)
     return label->isVisible() && label->height() >= label->heightForWidth(label->width());
 }
 
+// The desk's rows that lie over one another: each pair of its visible controls whose
+// rectangles meet, by name.
+QStringList overlaps(const AuthorDesk* desk)
+{
+    QList<const QWidget*> rows;
+    for (const QObject* child : desk->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && widget->isVisible())
+            rows.append(widget);
+    }
+    QStringList found;
+    for (int a = 0; a < rows.size(); ++a) {
+        for (int b = a + 1; b < rows.size(); ++b) {
+            if (rows.at(a)->geometry().intersects(rows.at(b)->geometry()))
+                found.append(rows.at(a)->objectName() + QLatin1Char('/') + rows.at(b)->objectName());
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 class TestDeskLayout : public QObject
@@ -161,6 +181,7 @@ void TestDeskLayout::textsWholeButtonsStill()
     QTest::qWait(30);
     QVERIFY2(letters->text().endsWith(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")), qPrintable(letters->text()));
     QVERIFY2(whole(letters), qPrintable(QStringLiteral("%1 px for %2").arg(letters->height()).arg(letters->heightForWidth(letters->width()))));
+    QVERIFY2(overlaps(desk).isEmpty(), qPrintable(overlaps(desk).join(QStringLiteral(", "))));
 
     const auto buttons = [&] { return QList<QRect>{fill->geometry(), cancel->geometry(), check->geometry()}; };
     const QList<QRect> before = buttons();
@@ -171,6 +192,7 @@ void TestDeskLayout::textsWholeButtonsStill()
     QCOMPARE(buttons(), before);
     QVERIFY2(message->text().contains(QLatin1Char('\n')), qPrintable(message->text()));
     QVERIFY2(whole(message), qPrintable(message->text()));
+    QVERIFY2(overlaps(desk).isEmpty(), qPrintable(overlaps(desk).join(QStringLiteral(", "))));
     // Every button's caption fits it.
     for (const QPushButton* button : desk->findChildren<QPushButton*>()) {
         if (button->isVisible())

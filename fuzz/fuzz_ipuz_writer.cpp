@@ -3,6 +3,8 @@
 // has a word to give it to.
 #include "export/definitions.h"
 #include "export/ipuz.h"
+#include "export/level_line.h"
+#include "grid/letters.h"
 #include "fuzz_check.h"
 #include "fuzzed_puzzle.h"
 
@@ -38,6 +40,13 @@ QJsonValue cellOf(const QJsonObject& ipuz, const char* key, grid::CellIndex inde
     return ipuz.value(QLatin1String(key)).toArray().at(grid::rowOf(index)).toArray().at(grid::columnOf(index));
 }
 
+// A typed letter as the check compares it: accents folded, in capitals.
+QString savedOf(const QString& letter)
+{
+    const QString typed = letter.trimmed();
+    return typed == grid::blackMarker() ? QString() : grid::foldAccents(typed).toUpper();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -52,22 +61,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(document.isObject());
     const QJsonObject ipuz = document.object();
     FUZZ_CHECK(ipuz.value(QStringLiteral("title")).toString() == drawn.title);
-    FUZZ_CHECK(ipuz.value(QStringLiteral("difficulty")).toString() == puzzle.level);
+    FUZZ_CHECK(ipuz.value(QStringLiteral("difficulty")).toString() == exporting::levelOf(puzzle.level));
     FUZZ_CHECK(ipuz.value(QStringLiteral("notes")).toString() == puzzle.level);
 
     bool anyTyped = false;
     for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
         const QString expected = puzzle.isBlack(i) ? QStringLiteral("#") : puzzle.answers.at(i).trimmed();
         FUZZ_CHECK(cellOf(ipuz, "solution", i).toString() == expected);
-        const QString typed = drawn.letters.at(i).trimmed();
-        anyTyped = anyTyped || (!puzzle.isBlack(i) && !typed.isEmpty() && typed != grid::blackMarker());
+        anyTyped = anyTyped || (!puzzle.isBlack(i) && !savedOf(drawn.letters.at(i)).isEmpty());
     }
     FUZZ_CHECK(ipuz.contains(QStringLiteral("saved")) == anyTyped);
     for (grid::CellIndex i = 0; anyTyped && i < grid::kCellCount; ++i) {
         if (puzzle.isBlack(i))
             continue;
-        const QString typed = drawn.letters.at(i).trimmed();
-        FUZZ_CHECK(cellOf(ipuz, "saved", i).toString() == (typed == grid::blackMarker() ? QString() : typed));
+        FUZZ_CHECK(cellOf(ipuz, "saved", i).toString() == savedOf(drawn.letters.at(i)));
     }
 
     const QJsonObject clues = ipuz.value(QStringLiteral("clues")).toObject();

@@ -1,12 +1,13 @@
 #include "authoring/draft_statistics.h"
 
+#include "authoring/filler.h"
+
 namespace authoring {
 
 bool isCommonWord(const WordList& list, const QString& spelling)
 {
-    // The rank stands for the word's score until the list carries one.
-    const std::optional<int> rank = list.rankOf(spelling);
-    return rank && *rank <= kHeadwordInflected;
+    // Common as « Mots courants » takes it: the score that demand asks for.
+    return list.contains(spelling) && list.score(spelling) >= kDemandScores[0];
 }
 
 DraftStatistics statisticsOf(const WordList& list, const Draft& draft)

@@ -421,7 +421,10 @@ void TestWorkbench::bannedWord()
 void TestWorkbench::statistics()
 {
     Program program({kGrid});
-    writeSmallList(program);
+    // CABLE well known, CADRE little: only the first counts as common.
+    const authoring::WordList list = authoring::WordList::fromWords(
+        {{"CABLE", authoring::kHeadword, 80}, {"CADRE", authoring::kHeadword, 30}});
+    QCOMPARE(authoring::writeWordListFile(program.path(authoring::wordListFileName()), list.lexicons()), QString());
     MainWindow& window = program.start();
     startCreating(window);
     // CABLE on row 1, a two-letter slot below it at A3-B3: every other cell black.
@@ -491,7 +494,7 @@ void TestWorkbench::draftAfterKill()
     Program program({kGrid});
     MainWindow& window = program.start();
     auto* resume = named<QAction>(window, "ReprendreBrouillon");
-    QVERIFY(resume->isEnabled());
+    QTRY_VERIFY(resume->isEnabled());
     resume->trigger();
     settle();
     QVERIFY(testing::ui(window).cadre1->isVisible());

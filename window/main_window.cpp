@@ -727,8 +727,11 @@ void MainWindow::openGridAt(const QString& path)
         return;
     m_keeper->takeUp();
     const QFileInfo opened(path);
+    // Chosen in the file list once its folder is listed, which a big folder is in the background.
+    m_selectWhenListed = opened.fileName();
     ui.Dir1->setPath(opened.absolutePath());
-    selectListedFile(opened.fileName());
+    if (!ui.Dir1->isListing() && !m_selectWhenListed.isEmpty())
+        selectListedFile(std::exchange(m_selectWhenListed, QString()));
 }
 
 void MainWindow::save()

@@ -101,8 +101,12 @@ void TestOpenPath::opensNamedGrid()
     QCOMPARE(testing::ui(window).List2->count(), 14);
     // The directory list on the grid's folder, the grid file chosen in the file list.
     QCOMPARE(testing::ui(window).Dir1->path(), QDir(elsewhere.path()).absolutePath());
-    const QListWidgetItem* current = testing::ui(window).File1->currentItem();
-    QCOMPARE(current ? current->text() : QString(), name.endsWith(QStringLiteral(".grd")) ? name : QString());
+    // The folder is listed in the background.
+    const auto current = [&window] {
+        const QListWidgetItem* item = testing::ui(window).File1->currentItem();
+        return item ? item->text() : QString();
+    };
+    QTRY_COMPARE(current(), name.endsWith(QStringLiteral(".grd")) ? name : QString());
     QCOMPARE((QStringList{cosCell(window, 0)->text(), cosCell(window, 1)->text()}), typed);
     QCOMPARE(greenCells(window).size(), 1);
     QCOMPARE(QApplication::overrideCursor(), nullptr);

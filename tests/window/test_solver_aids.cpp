@@ -544,6 +544,8 @@ void TestSolverAids::openAnywhere()
     QApplication::processEvents();
     QVERIFY(filters.join(QLatin1Char(' ')).contains(QStringLiteral("*.grd")));
     QCOMPARE(testing::ui(window).Dir1->path(), QFileInfo(elsewhere).absolutePath());
+    // The folder is listed in the background.
+    QTRY_VERIFY(testing::ui(window).File1->currentItem());
     QCOMPARE(testing::ui(window).File1->currentItem()->text(), QStringLiteral("Grille9.grd"));
     QCOMPARE(testing::ui(window).Label9->text(), QStringLiteral("Grille9.grd"));
     QCOMPARE(window.game().solving().path(), QFileInfo(elsewhere).absoluteFilePath());

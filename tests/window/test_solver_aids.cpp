@@ -545,8 +545,11 @@ void TestSolverAids::openAnywhere()
     QVERIFY(filters.join(QLatin1Char(' ')).contains(QStringLiteral("*.grd")));
     QCOMPARE(testing::ui(window).Dir1->path(), QFileInfo(elsewhere).absolutePath());
     // The folder is listed in the background.
-    QTRY_VERIFY(testing::ui(window).File1->currentItem());
-    QCOMPARE(testing::ui(window).File1->currentItem()->text(), QStringLiteral("Grille9.grd"));
+    const auto current = [&window] {
+        const QListWidgetItem* item = testing::ui(window).File1->currentItem();
+        return item ? item->text() : QString();
+    };
+    QTRY_COMPARE(current(), QStringLiteral("Grille9.grd"));
     QCOMPARE(testing::ui(window).Label9->text(), QStringLiteral("Grille9.grd"));
     QCOMPARE(window.game().solving().path(), QFileInfo(elsewhere).absoluteFilePath());
     QVERIFY(testing::ui(window).Cadre2->isVisible());

@@ -193,7 +193,8 @@ void TestCreateGrid::saveWritesGridFile()
     QVERIFY(!testing::ui(window).Text1->isVisible());
     QVERIFY(!testing::ui(window).cadre1->isVisible());
     QVERIFY(testing::ui(window).Image2->isVisible());
-    // Written into the directory listed, it shows in the file list at once, chosen.
+    // Written into the directory listed, it shows in the file list, chosen, once listed again.
+    testing::waitForListing(window);
     QVERIFY(testing::ui(window).File1->currentItem());
     QCOMPARE(testing::ui(window).File1->currentItem()->text(), QStringLiteral("Grille52.grd"));
     QCOMPARE(testing::ui(window).File1->count(), 2);

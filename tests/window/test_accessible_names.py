@@ -105,7 +105,8 @@ def check_tree(pyatspi, application):
 def check_changes(pyatspi, application, cells, environment):
     # A letter typed in the empty cell C1 renames it at once; A1 keeps its saved letter.
     cells[2].queryComponent().grabFocus()
-    time.sleep(0.3)
+    # On a loaded machine the focus takes its time: type only once C1 has it.
+    poll("cell C1 focused", lambda: cells[2].getState().contains(pyatspi.STATE_FOCUSED))
     subprocess.run(["xdotool", "type", "--delay", "50", "t"], env=environment, check=True)
     poll("cell C1 named after the typed T", lambda: cells[2].name == cell_name(2, "T"))
     expect(cells[0].name == cell_name(0, "E"), "cell A1 is %r" % cells[0].name)

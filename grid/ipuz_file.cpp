@@ -1,5 +1,7 @@
 #include "grid/ipuz_file.h"
 
+#include "grid/regular_file.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -288,13 +290,13 @@ IpuzRead readIpuz(const QByteArray& bytes)
 IpuzRead readIpuzFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A FIFO or a device is refused before it is opened, which could block or never end.
+    const RegularFileOpen opened = openRegularFile(file, kMaxIpuzBytes);
+    if (!opened.ok()) {
         IpuzRead read = failed(IpuzProblem::Unreadable);
-        read.fileError = fileErrorOf(file);
+        read.fileError = opened.error;
         return read;
     }
-    if (file.size() > kMaxIpuzBytes)
-        return failed(IpuzProblem::Damaged);
     const QByteArray bytes = file.read(kMaxIpuzBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         IpuzRead read = failed(IpuzProblem::Unreadable);

@@ -3,6 +3,7 @@
 #include "fixtures.h"
 #include "grid/grid_file.h"
 #include "grid/grid_file_names.h"
+#include "grid/ipuz_file.h"
 #include "grid/progress_file.h"
 #include "grid/regular_file.h"
 
@@ -328,6 +329,9 @@ void TestGridFile::onlyRegularFilesAreRead()
     QVERIFY(hostile::endsAtOnce([&] { opened = grid::readGridFile(path); }, path));
     QVERIFY(hostile::endsAtOnce([&] { resumed = grid::readProgressFile(path); }, path));
     QVERIFY(hostile::endsAtOnce([&] { bytes = grid::readRegularFile(path, grid::kGridFileMaxBytes); }, path));
+    grid::IpuzRead ipuz;
+    QVERIFY(hostile::endsAtOnce([&] { ipuz = grid::readIpuzFile(path); }, path));
+    QVERIFY(!ipuz.ok());
     QCOMPARE(grid::errorNumber(opened.error), errorNumber);
     QVERIFY(opened.fields.isEmpty());
     QCOMPARE(grid::errorNumber(resumed.error), errorNumber);

@@ -2,9 +2,6 @@
 # Runs one test program under an X server of its own (the real xcb platform), so that
 # tests running side by side never take each other's keyboard focus.
 set -u
-if [ -n "${CRUCIVERBE_TEST_OFFSCREEN:-}" ] || ! command -v Xvfb >/dev/null 2>&1; then
-    QT_QPA_PLATFORM=offscreen exec "$@"
-fi
 work=$(mktemp -d)
 xvfb=
 cleanup() {
@@ -12,6 +9,15 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A home of its own: the tests' per-user files (QStandardPaths' test mode lives under the
+# home) are never another test's, also when the tests run side by side.
+mkdir "$work/home"
+export HOME="$work/home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
+if [ -n "${CRUCIVERBE_TEST_OFFSCREEN:-}" ] || ! command -v Xvfb >/dev/null 2>&1; then
+    QT_QPA_PLATFORM=offscreen "$@"
+    exit
+fi
 
 # Servers starting at the same moment can race for a display number: keep a server only
 # when it owns the display's socket, the one clients try first.

@@ -17,15 +17,6 @@ grid::CellIndex cellAt(Direction direction, int line, int offset)
 
 }  // namespace
 
-int Slot::positionOf(grid::CellIndex cell) const
-{
-    for (int p = 0; p < length(); ++p) {
-        if (cells[std::size_t(p)] == cell)
-            return p;
-    }
-    return -1;
-}
-
 char cellCode(const QString& text)
 {
     const QString trimmed = text.trimmed();

@@ -87,10 +87,7 @@ void Workbench::clearWord()
     const std::optional<grid::CellIndex> focus = game.authoring().focusCell();
     if (!focus)
         return;
-    // The slot the desk shows: the empty direction mode names the row's.
-    const authoring::Direction direction = game.solving().direction() == grid::Direction::Vertical
-                                               ? authoring::Direction::Vertical
-                                               : authoring::Direction::Horizontal;
+    const grid::Direction direction = grid::slotDirection(game.solving().direction());
     const std::optional<authoring::Slot> slot = authoring::slotThrough(game.authoring().texts(), *focus, direction);
     if (slot)
         game.authoring().clearLetters(QList<grid::CellIndex>(slot->cells.begin(), slot->cells.end()));

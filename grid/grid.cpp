@@ -7,15 +7,6 @@ const QString kHorizontalCaption = QStringLiteral("Déplacement Horizontal");
 const QString kVerticalCaption = QStringLiteral("Déplacement Vertical");
 }  // namespace
 
-Direction directionFromCaption(const QString& caption)
-{
-    if (caption == kHorizontalCaption)
-        return Direction::Horizontal;
-    if (caption == kVerticalCaption)
-        return Direction::Vertical;
-    return Direction::None;
-}
-
 QString captionOf(Direction direction)
 {
     switch (direction) {

@@ -387,7 +387,7 @@ void TestWorkbench::bannedWord()
         settle();
         QCOMPARE(shownCells(window).mid(0, 5).join(QString()), QStringLiteral("CABLE"));
         QVERIFY(named<QLabel>(window, "Statistiques")->text().contains(QStringLiteral("Inconnus\u00A0: aucun")));
-        QVERIFY(!testing::casCell(window, 0)->isWrongShown());
+        QVERIFY(testing::textColour(testing::casCell(window, 0)) != grid::kRed);
         program.stop();
     }
     // Kept for the user: the next run refuses it too, in suggestions and in fills.
@@ -448,9 +448,9 @@ void TestWorkbench::statistics()
     QVERIFY2(later.contains(QStringLiteral("189 noires · 0 libres")), qPrintable(later));
     // Marked in the grid as a wrong letter is: the unknown word's cells alone.
     for (int i = 0; i < grid::kCellCount; ++i)
-        QCOMPARE(testing::casCell(window, i)->isWrongShown(), i == a3 || i == a3 + 1);
+        QCOMPARE(testing::textColour(testing::casCell(window, i)) == grid::kRed, i == a3 || i == a3 + 1);
     press(Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!testing::casCell(window, a3 + 1)->isWrongShown());
+    QVERIFY(testing::textColour(testing::casCell(window, a3 + 1)) != grid::kRed);
 }
 
 // The child of draftAfterKill: creates, types, and waits there to be killed.

@@ -58,6 +58,12 @@
 
 namespace {
 
+// Label11 keeps its own name as its caption until the new grid has a name.
+QString targetCaption(const std::optional<QString>& target)
+{
+    return target.value_or(QStringLiteral("Label11"));
+}
+
 // On a File1 item: its name is not UTF-8, so that it leads to no file once encoded again.
 constexpr int kNameNotUtf8 = Qt::UserRole + 1;
 
@@ -260,7 +266,7 @@ void MainWindow::buildControls()
     c.Command2->hide();
     c.Command5 = placed(new QPushButton(texts::fullGridCaption(), s), QStringLiteral("Command5"));
     c.Command5->hide();
-    c.Label11 = placed(new QLabel(m_game.authoring().targetPath(), s), QStringLiteral("Label11"));
+    c.Label11 = placed(new QLabel(targetCaption(m_game.authoring().targetPath()), s), QStringLiteral("Label11"));
     c.Label11->hide();
 
     // The definitions editor lies over the titles and lists while it is shown.
@@ -409,7 +415,7 @@ void MainWindow::connectSessions()
             ui.Text1->setPlainText(m_game.authoring().definitions());
     });
     connect(&authoring, &session::AuthoringSession::targetPathChanged, this,
-            [this] { ui.Label11->setText(m_game.authoring().targetPath()); });
+            [this] { ui.Label11->setText(targetCaption(m_game.authoring().targetPath())); });
 }
 
 void MainWindow::setTabOrder()
@@ -739,7 +745,7 @@ void MainWindow::save()
     if (saved != commands::Saved::NewGrid)
         return;
     // The new grid shows in the file list at once when it went into the directory listed.
-    const QFileInfo written(m_game.authoring().targetPath());
+    const QFileInfo written(m_game.authoring().targetPath().value_or(QString()));
     if (QDir(written.absolutePath()) != QDir(ui.Dir1->path()))
         return;
     m_selectWhenListed = written.fileName();

@@ -498,7 +498,7 @@ void TestWorkbench::draftAfterKill()
     QCOMPARE(shownCells(window).mid(0, 9), cellTexts("B R O U I L $ O N"));
     QVERIFY(testing::casCell(window, 6)->isBlack());
     QCOMPARE(testing::ui(window).Text1->toPlainText(), QStringLiteral("H1...Mes définitions"));
-    QVERIFY(window.game().authoring().targetPath().endsWith(QStringLiteral("Tuée.grd")));
+    QVERIFY(window.game().authoring().targetPath().value_or(QString()).endsWith(QStringLiteral("Tuée.grd")));
     QVERIFY(!resume->isEnabled());  // the grid shown is the draft
 
     // A « Créer » of one too many empties the grid; the draft is offered back.

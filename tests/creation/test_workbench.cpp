@@ -1,6 +1,7 @@
 // The author's workbench on the real window: undo and redo of each step of the creation grid,
 // the clearings, the symmetry of black cells, banned words, the statistics of the draft and
 // the draft offered back after the program was killed.
+#include "support/creating.h"
 #include "support/modal.h"
 #include "support/controls.h"
 #include "support/program.h"
@@ -26,44 +27,7 @@ namespace {
 const QString kGrid = QStringLiteral("progress_grid.grd");
 const char* const kChildVariable = "CRUCIVERBE_DRAFT_CHILD";
 
-// The list of creation_desk/mots.txt ("WORD RANK" lines) where the program reads its own.
-void writeSmallList(const Program& program)
-{
-    std::vector<authoring::Word> words;
-    for (const QByteArray& line : testing::readBytes(testing::dataPath(QStringLiteral("creation_desk/mots.txt"))).split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() == 2 && !line.startsWith('#'))
-            words.push_back({fields.at(0).toStdString(), fields.at(1).toInt()});
-    }
-    const authoring::WordList list = authoring::WordList::fromWords(words);
-    QCOMPARE(authoring::writeWordListFile(program.path(authoring::wordListFileName()), list.lexicons()), QString());
-}
-
-void settle()
-{
-    QTest::qWait(30);
-}
-
-void reactivate(MainWindow& window)
-{
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        qWarning("The window did not become active again");
-}
-
-// Créer, the name question cancelled.
-void startCreating(MainWindow& window)
-{
-    testing::ModalAnswerer name({testing::cancelInput()});
-    QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
-    QVERIFY(name.wait());
-    reactivate(window);
-    QVERIFY(testing::ui(window).cadre1->isVisible());
-    // The desk reads its lists in the background.
-    const AuthorDesk* desk = window.findChild<AuthorDesk*>(QStringLiteral("BureauAuteur"));
-    QVERIFY(desk);
-    QTRY_VERIFY_WITH_TIMEOUT(!desk->isReadingList(), 10000);
-}
+using namespace testing::creating;
 
 // Every creation cell black but `whites`, each typed as "$".
 void blackenAllBut(MainWindow& window, const QList<int>& whites)
@@ -97,28 +61,11 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     settle();
 }
 
-template <typename T>
-T* named(MainWindow& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromUtf8(name));
-    if (!found)
-        qWarning("no %s", name);
-    return found;
-}
-
 QStringList itemTexts(const QListWidget* list)
 {
     QStringList texts;
     for (int row = 0; row < list->count(); ++row)
         texts.append(list->item(row)->text());
-    return texts;
-}
-
-QStringList itemTexts(const QListView* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        texts.append(list->model()->index(row, 0).data().toString());
     return texts;
 }
 

@@ -18,41 +18,23 @@ QStringList columnDefinitions(const grid::Puzzle& puzzle, int column)
 
 namespace {
 
-static_assert(grid::kRows == grid::kColumns, "rows and columns share one walk");
-
-// The words along the 14 cells first, first + step, ...
-QList<grid::Slot> wordsAlong(const grid::Puzzle& puzzle, CellIndex first, int step, grid::Direction direction)
+QList<grid::Slot> slotsOfLine(const grid::Puzzle& puzzle, grid::Direction direction, int line)
 {
-    QList<grid::Slot> words;
-    int runStart = -1;
-    for (int i = 0; i <= grid::kRows; ++i) {
-        const CellIndex index = first + i * step;
-        const bool white = i < grid::kRows && !puzzle.isBlack(index);
-        if (white && runStart < 0)
-            runStart = i;
-        if (!white && runStart >= 0) {
-            if (i - runStart >= 2) {
-                grid::Slot word{direction, {}, {}};
-                for (int k = runStart; k < i; ++k)
-                    word.cells.push_back(first + k * step);
-                words.append(word);
-            }
-            runStart = -1;
-        }
-    }
-    return words;
+    const std::vector<grid::Slot> runs
+        = grid::slotsAlong(direction, line, [&puzzle](CellIndex cell) { return puzzle.isBlack(cell); });
+    return QList<grid::Slot>(runs.begin(), runs.end());
 }
 
 }  // namespace
 
 QList<grid::Slot> rowWords(const grid::Puzzle& puzzle, int row)
 {
-    return wordsAlong(puzzle, grid::indexAt(row, 0), 1, grid::Direction::Horizontal);
+    return slotsOfLine(puzzle, grid::Direction::Horizontal, row);
 }
 
 QList<grid::Slot> columnWords(const grid::Puzzle& puzzle, int column)
 {
-    return wordsAlong(puzzle, grid::indexAt(0, column), grid::kColumns, grid::Direction::Vertical);
+    return slotsOfLine(puzzle, grid::Direction::Vertical, column);
 }
 
 QList<int> wordNumbers(const grid::Puzzle& puzzle)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace grid {
@@ -22,6 +23,10 @@ struct Slot
     // The same run of cells; the definition does not count.
     bool operator==(const Slot& other) const { return direction == other.direction && cells == other.cells; }
 };
+
+// The slots of row `line` (Horizontal) or column `line` (Vertical), 0..13, in reading order;
+// `isBlack` says which cells stop a run.
+std::vector<Slot> slotsAlong(Direction direction, int line, const std::function<bool(CellIndex)>& isBlack);
 
 // The way the words under the cursor run in movement mode `direction`: None reads along the row.
 constexpr Direction slotDirection(Direction direction)

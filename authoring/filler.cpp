@@ -527,16 +527,7 @@ FillResult fillDraft(const WordList& list, const Draft& draft, const FillOptions
         return result;
     };
 
-    std::optional<WordList> merged;
-    if (!options.extraListPath.isEmpty()) {
-        merged = list;
-        result.message = merged->mergeExtraList(options.extraListPath);
-        if (!result.message.isEmpty()) {
-            result.outcome = FillOutcome::Failed;
-            return result;
-        }
-    }
-    const WordList& words = merged ? *merged : list;
+    const WordList& words = list;
     const int maxRank = options.allowRareForms ? kRareConjugation : std::min<int>(options.maxRank, kOtherForm);
     const std::vector<std::string> banned = wordsToChange(options.differentFrom, options.seed);
 

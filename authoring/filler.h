@@ -22,7 +22,6 @@ struct FillOptions
 {
     unsigned seed = 1;             // another seed, another grid
     bool allowRareForms = false;   // let every word of the list in, the rare forms too
-    QString extraListPath;         // the author's own words, merged for this fill (WordList::mergeExtraList)
     int maxRank = kHeadwordInflected;  // otherwise, the least common rank used (kOtherForm at most):
                                        // entries and their plain forms, which every solver knows
     // How demanding the fill is: words scored under this only where no fill without them is
@@ -53,7 +52,6 @@ enum class FillOutcome {
     Impossible,  // proven: no fill exists; `blocking` says where
     NotFound,    // none found in the time or the starts allowed; `blocking` says where it failed most
     Cancelled,   // the cancel flag was raised
-    Failed,      // the extra list could not be read
 };
 
 struct FillResult

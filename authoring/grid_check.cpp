@@ -2,6 +2,7 @@
 
 #include "authoring/french_words.h"
 #include "authoring/lexicon.h"
+#include "grid/definition_lines.h"
 #include "grid/puzzle.h"
 
 #include <QHash>
@@ -36,20 +37,6 @@ bool givesAway(const QString& definition, const QString& answer)
             return true;
     }
     return false;
-}
-
-// The definitions of a line, after its tag: the pieces between "...", blank ones left out.
-QStringList definitionsOf(const QString& line, const QString& tag)
-{
-    QStringList pieces;
-    for (const QString& piece : line.mid(tag.size()).split(QStringLiteral("..."))) {
-        QString kept = piece.trimmed();
-        while (kept.startsWith(QLatin1Char('.')))
-            kept = kept.mid(1).trimmed();
-        if (!kept.isEmpty())
-            pieces.append(kept);
-    }
-    return pieces;
 }
 
 // "2 définitions", "1 mot", "aucun mot".
@@ -116,11 +103,11 @@ std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definit
     for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
         const bool across = direction == Direction::Horizontal;
         for (int line = 0; line < grid::kRows; ++line) {
-            const QString tag = (across ? grid::rowTag(line) : grid::columnTag(line)) + QStringLiteral("...");
+            const QString tag = across ? grid::rowTag(line) : grid::columnTag(line);
             QStringList given;
             for (const QString& candidate : lines) {
-                if (candidate.startsWith(tag)) {
-                    given = definitionsOf(candidate, tag);
+                if (candidate.startsWith(tag + QStringLiteral("..."))) {
+                    given = grid::definitionsOf(candidate, tag);
                     break;
                 }
             }

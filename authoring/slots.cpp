@@ -17,15 +17,6 @@ grid::CellIndex cellAt(Direction direction, int line, int offset)
 
 }  // namespace
 
-int Slot::positionOf(grid::CellIndex cell) const
-{
-    for (int p = 0; p < length(); ++p) {
-        if (cells[std::size_t(p)] == cell)
-            return p;
-    }
-    return -1;
-}
-
 char cellCode(const QString& text)
 {
     const QString trimmed = text.trimmed();
@@ -70,19 +61,12 @@ SlotsThrough slotsThrough(const Draft& draft, grid::CellIndex cell)
 
 std::vector<Slot> slotsOf(const Draft& draft)
 {
+    const auto black = [&draft](grid::CellIndex cell) { return cellCode(draft, cell) == '#'; };
     std::vector<Slot> slotList;
     for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
         for (int line = 0; line < kSize; ++line) {
-            int offset = 0;
-            while (offset < kSize) {
-                const std::optional<Slot> slot = slotThrough(draft, cellAt(direction, line, offset), direction);
-                if (slot) {
-                    offset += slot->length();
-                    slotList.push_back(*slot);
-                } else {
-                    ++offset;
-                }
-            }
+            const std::vector<Slot> along = grid::slotsAlong(direction, line, black);
+            slotList.insert(slotList.end(), along.begin(), along.end());
         }
     }
     return slotList;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "grid/grid.h"
+#include "grid/slot.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,19 +17,9 @@ namespace authoring {
 // A missing text counts as empty; a text that is no letter stays in the way of every word.
 using Draft = QStringList;
 
-enum class Direction { Horizontal, Vertical };
-
-struct Slot
-{
-    Direction direction = Direction::Horizontal;
-    std::vector<grid::CellIndex> cells;  // reading order, two or more
-
-    grid::CellIndex first() const { return cells.front(); }
-    int length() const { return int(cells.size()); }
-    // The position of `cell` in the slot, or -1.
-    int positionOf(grid::CellIndex cell) const;
-    bool operator==(const Slot& other) const { return direction == other.direction && cells == other.cells; }
-};
+// One direction and one slot type for the whole program; a slot here has no definition.
+using grid::Direction;
+using grid::Slot;
 
 // A cell as the word engine sees it: 'A' to 'Z', kOpenCell ('.') when empty, '#' when black,
 // '?' for a text that is neither ("7", "AB").

@@ -75,14 +75,14 @@ NewGridSaved saveNewGrid(Context& context, const QString& directory)
     NewGridSaved result;
     // No name given in this creation yet (the question was cancelled), or the name now names
     // an existing file: ask again rather than write "Label11" or replace a grid silently.
-    QString path = authoring.targetPath();
-    if (path == session::AuthoringSession::noTargetYet() || QFileInfo::exists(path)) {
-        const std::optional<QString> asked = askTargetPath(context, directory);
-        if (!asked)
+    std::optional<QString> target = authoring.targetPath();
+    if (!target || QFileInfo::exists(*target)) {
+        target = askTargetPath(context, directory);
+        if (!target)
             return result;
-        path = *asked;
-        authoring.setTargetPath(path);
+        authoring.setTargetPath(*target);
     }
+    const QString path = *target;
     result.path = path;
     result.error = grid::writeGridFile(path, authoring.texts(), authoring.definitions());
     if (result.error != grid::FileError::None)

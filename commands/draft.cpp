@@ -19,6 +19,8 @@ namespace {
 const QString kCells = QStringLiteral("cases");
 const QString kDefinitions = QStringLiteral("definitions");
 const QString kTarget = QStringLiteral("cible");
+// The target a draft without one is kept with, as drafts have always been written.
+const QString kNoTarget = QStringLiteral("Label11");
 
 // A kept draft is a few kilobytes: anything much larger is not one.
 constexpr qint64 kMaxDraftBytes = 1 << 20;
@@ -44,7 +46,7 @@ bool keepDraft(const session::AuthoringSession& authoring)
     QJsonObject object;
     object.insert(kCells, QJsonArray::fromStringList(cells));
     object.insert(kDefinitions, authoring.definitions());
-    object.insert(kTarget, authoring.targetPath());
+    object.insert(kTarget, authoring.targetPath().value_or(kNoTarget));
     const QString path = draftPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
@@ -64,7 +66,9 @@ std::optional<KeptDraft> readKeptDraft()
     for (const QJsonValue& cell : cells)
         draft.cells.append(cell.toString().left(1));
     draft.definitions = object.value(kDefinitions).toString();
-    draft.targetPath = object.value(kTarget).toString();
+    const QString target = object.value(kTarget).toString();
+    if (target != kNoTarget)
+        draft.targetPath = target;
     return draft;
 }
 

@@ -15,7 +15,7 @@ struct KeptDraft
 {
     QStringList cells;   // 196 texts, "$" for a black cell
     QString definitions;
-    QString targetPath;
+    QString targetPath;  // empty when no name was given
 };
 
 // Where the draft is kept: "brouillon.json" in the user's data directory.

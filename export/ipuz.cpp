@@ -40,25 +40,26 @@ QJsonArray rowsOf(const grid::Puzzle& puzzle, Value value)
 }
 
 // The clues of one row or column.
-void appendClues(QJsonArray& clues, const QList<Word>& words, const QStringList& definitions,
+void appendClues(QJsonArray& clues, QList<grid::Slot> words, const QStringList& definitions,
                  const QList<int>& numbers)
 {
     if (words.isEmpty() || definitions.isEmpty())
         return;
     if (words.size() == definitions.size()) {
-        for (int k = 0; k < words.size(); ++k) {
+        for (int k = 0; k < words.size(); ++k)
+            words[k].definition = definitions.at(k);
+        for (const grid::Slot& word : words) {
             QJsonArray cells;
-            const QList<CellIndex> indices = words.at(k).cells();
-            for (CellIndex i : indices)
+            for (CellIndex i : word.cells)
                 cells.append(place(i));
-            clues.append(QJsonObject{{QStringLiteral("number"), numbers.at(words.at(k).first)},
-                                     {QStringLiteral("clue"), definitions.at(k)},
+            clues.append(QJsonObject{{QStringLiteral("number"), numbers.at(word.first())},
+                                     {QStringLiteral("clue"), word.definition},
                                      {QStringLiteral("cells"), cells}});
         }
         return;
     }
     // Which definition goes with which word is not known: the line stays whole.
-    clues.append(QJsonObject{{QStringLiteral("number"), numbers.at(words.first().first)},
+    clues.append(QJsonObject{{QStringLiteral("number"), numbers.at(words.first().first())},
                              {QStringLiteral("clue"), definitions.join(QStringLiteral(" – "))}});
 }
 

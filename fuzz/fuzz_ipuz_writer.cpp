@@ -26,7 +26,7 @@ QString clueTexts(const QJsonArray& clues)
     return texts;
 }
 
-void checkDefinitions(const QString& clues, const QList<exporting::Word>& words, const QStringList& definitions)
+void checkDefinitions(const QString& clues, const QList<grid::Slot>& words, const QStringList& definitions)
 {
     if (words.isEmpty())
         return;

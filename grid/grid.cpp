@@ -5,16 +5,18 @@ namespace grid {
 namespace {
 const QString kHorizontalCaption = QStringLiteral("Déplacement Horizontal");
 const QString kVerticalCaption = QStringLiteral("Déplacement Vertical");
-}  // namespace
 
-Direction directionFromCaption(const QString& caption)
+// One step along `direction` from `index`, while the index stays below the rule's bound.
+std::optional<CellIndex> stepWithin(CellIndex index, Direction direction, CellIndex acrossBound, CellIndex downBound)
 {
-    if (caption == kHorizontalCaption)
-        return Direction::Horizontal;
-    if (caption == kVerticalCaption)
-        return Direction::Vertical;
-    return Direction::None;
+    if (direction == Direction::Horizontal && index < acrossBound)
+        return index + 1;
+    if (direction == Direction::Vertical && index < downBound)
+        return index + kColumns;
+    return std::nullopt;
 }
+
+}  // namespace
 
 QString captionOf(Direction direction)
 {
@@ -40,20 +42,12 @@ Direction nextDirection(Direction direction)
 // a black cell 194 keeps the focus in the horizontal mode, a black 180 in the vertical one.
 std::optional<CellIndex> nextCellAfterKey(CellIndex index, Direction direction)
 {
-    if (direction == Direction::Horizontal && index < 195)
-        return index + 1;
-    if (direction == Direction::Vertical && index < 181)
-        return index + kColumns;
-    return std::nullopt;
+    return stepWithin(index, direction, 195, 181);
 }
 
 std::optional<CellIndex> nextCellAfterFocus(CellIndex index, Direction direction)
 {
-    if (direction == Direction::Horizontal && index < 194)
-        return index + 1;
-    if (direction == Direction::Vertical && index < 180)
-        return index + kColumns;
-    return std::nullopt;
+    return stepWithin(index, direction, 194, 180);
 }
 
 }  // namespace grid

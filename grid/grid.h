@@ -42,7 +42,6 @@ constexpr Rgb rgbOf(Background background)
 // How the focus moves on after a key press; the caption of Command6 carries it.
 enum class Direction { Horizontal, Vertical, None };
 
-Direction directionFromCaption(const QString& caption);  // unknown captions give None
 QString captionOf(Direction direction);
 // The next mode of the cycle Horizontal -> Vertical -> None -> Horizontal.
 Direction nextDirection(Direction direction);

@@ -12,14 +12,8 @@ namespace session {
 
 AuthoringSession::AuthoringSession(std::function<grid::Direction()> direction, QObject* parent)
     : CellBoard(parent), m_direction(std::move(direction)),
-      m_definitions(QString(grid::definitionsTemplate()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))),
-      m_targetPath(noTargetYet())
+      m_definitions(QString(grid::definitionsTemplate()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
 {
-}
-
-QString AuthoringSession::noTargetYet()
-{
-    return QStringLiteral("Label11");
 }
 
 void AuthoringSession::setDefinitions(const QString& text)

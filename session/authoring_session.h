@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <optional>
 
 namespace session {
 
@@ -24,10 +25,9 @@ public:
     QString definitions() const { return m_definitions; }
     void setDefinitions(const QString& text);
 
-    // Where the new grid file goes; "Label11" until a name was given.
-    QString targetPath() const { return m_targetPath; }
+    // Where the new grid file goes; nothing until a name was given.
+    std::optional<QString> targetPath() const { return m_targetPath; }
     void setTargetPath(const QString& path);
-    static QString noTargetYet();
 
     void textEdited(grid::CellIndex index, const QString& text) override;
     void typed(grid::CellIndex index, const QString& characters, bool canInsert) override;
@@ -87,7 +87,7 @@ private:
 
     std::function<grid::Direction()> m_direction;
     QString m_definitions;
-    QString m_targetPath;
+    std::optional<QString> m_targetPath;
     grid::Symmetry m_symmetry = grid::Symmetry::None;
     QList<grid::CellIndex> m_selection;
     QUndoStack m_history;

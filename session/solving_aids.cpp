@@ -3,6 +3,7 @@
 #include "session/solving_session.h"
 
 #include "grid/letters.h"
+#include "grid/slot.h"
 
 using grid::Background;
 using grid::CellIndex;
@@ -12,10 +13,10 @@ namespace session {
 
 namespace {
 
-// The direction words run along: the still mode moves nowhere, but its words are the rows'.
+// The still mode moves nowhere, but its words are the rows', as in the creation grid.
 bool alongRows(Direction direction)
 {
-    return direction != Direction::Vertical;
+    return grid::slotDirection(direction) == Direction::Horizontal;
 }
 
 // The cell `steps` cells on from `index` along rows or columns, if it is on the grid.

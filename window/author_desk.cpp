@@ -352,10 +352,7 @@ void AuthorDesk::showSuggestions(const authoring::Draft& draft)
         m_wordCount->clear();
         return;
     }
-    // The empty mode moves nowhere: its words are the row's.
-    const authoring::Direction direction = m_game.solving().direction() == grid::Direction::Vertical
-                                               ? authoring::Direction::Vertical
-                                               : authoring::Direction::Horizontal;
+    const grid::Direction direction = grid::slotDirection(m_game.solving().direction());
     m_slot = authoring::slotThrough(draft, *focus, direction);
     if (!m_slot) {
         m_suggestionsTitle->setText(texts::deskSuggestions());

@@ -21,7 +21,6 @@ public:
     grid::Background background() const { return m_background; }
     bool isBlack() const { return m_background == grid::Background::Black; }
     bool isWhite() const { return m_background == grid::Background::White; }
-    bool isWrongShown() const { return m_wrong; }
     bool isRevealedShown() const { return m_revealed; }
     bool isTintShown() const { return m_tinted; }
     // Shows the board's cell: its text, then its background and marks. A tint shows on a

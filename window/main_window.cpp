@@ -19,6 +19,7 @@
 #include "window/grid_view.h"
 #include "window/help_window.h"
 #include "window/layout.h"
+#include "window/menu_entry.h"
 #include "window/messages.h"
 #include "window/open_file.h"
 #include "window/preferences_dialog.h"
@@ -57,6 +58,12 @@
 #include <utility>
 
 namespace {
+
+// Label11 keeps its own name as its caption until the new grid has a name.
+QString targetCaption(const std::optional<QString>& target)
+{
+    return target.value_or(QStringLiteral("Label11"));
+}
 
 // On a File1 item: its name is not UTF-8, so that it leads to no file once encoded again.
 constexpr int kNameNotUtf8 = Qt::UserRole + 1;
@@ -260,7 +267,7 @@ void MainWindow::buildControls()
     c.Command2->hide();
     c.Command5 = placed(new QPushButton(texts::fullGridCaption(), s), QStringLiteral("Command5"));
     c.Command5->hide();
-    c.Label11 = placed(new QLabel(m_game.authoring().targetPath(), s), QStringLiteral("Label11"));
+    c.Label11 = placed(new QLabel(targetCaption(m_game.authoring().targetPath()), s), QStringLiteral("Label11"));
     c.Label11->hide();
 
     // The definitions editor lies over the titles and lists while it is shown.
@@ -291,42 +298,32 @@ void MainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(texts::menuFile());
     file->setObjectName(QStringLiteral("MnuFichier"));
-    ui.MnuImprimer = file->addAction(texts::menuPrint());
-    ui.MnuImprimer->setObjectName(QStringLiteral("MnuImprimer"));
-    ui.MnuImprimer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    ui.MnuExportPdf = file->addAction(texts::menuExportPdf());
-    ui.MnuExportPdf->setObjectName(QStringLiteral("MnuExportPdf"));
-    ui.MnuExportIpuz = file->addAction(texts::menuExportIpuz());
-    ui.MnuExportIpuz->setObjectName(QStringLiteral("MnuExportIpuz"));
+    ui.MnuImprimer = addMenuEntry(*file, texts::menuPrint(), QStringLiteral("MnuImprimer"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_P));
+    ui.MnuExportPdf = addMenuEntry(*file, texts::menuExportPdf(), QStringLiteral("MnuExportPdf"));
+    ui.MnuExportIpuz = addMenuEntry(*file, texts::menuExportIpuz(), QStringLiteral("MnuExportIpuz"));
     for (QAction* action : {ui.MnuImprimer, ui.MnuExportPdf, ui.MnuExportIpuz})
         action->setEnabled(false);  // until a grid is shown
     file->addSeparator();
-    ui.MnuQuitter = file->addAction(texts::menuQuit());
-    ui.MnuQuitter->setObjectName(QStringLiteral("MnuQuitter"));
-    ui.MnuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ui.MnuQuitter = addMenuEntry(*file, texts::menuQuit(), QStringLiteral("MnuQuitter"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* edit = menuBar()->addMenu(texts::menuEdit());
     edit->setObjectName(QStringLiteral("MnuEdit"));
-    ui.MnuControl = edit->addAction(texts::menuCheck());
-    ui.MnuControl->setObjectName(QStringLiteral("MnuControl"));
-    ui.MnuControl->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    ui.MnuEnregistre = edit->addAction(texts::menuSave());
-    ui.MnuEnregistre->setObjectName(QStringLiteral("MnuEnregistre"));
-    ui.MnuEnregistre->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    ui.MnuCreer = edit->addAction(texts::menuCreate());
-    ui.MnuCreer->setObjectName(QStringLiteral("MnuCréer"));
-    ui.MnuCreer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    ui.MnuControl = addMenuEntry(*edit, texts::menuCheck(), QStringLiteral("MnuControl"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_C));
+    ui.MnuEnregistre = addMenuEntry(*edit, texts::menuSave(), QStringLiteral("MnuEnregistre"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_E));
+    ui.MnuCreer = addMenuEntry(*edit, texts::menuCreate(), QStringLiteral("MnuCréer"),
+                               QKeySequence(Qt::CTRL | Qt::Key_R));
     edit->addSeparator()->setObjectName(QStringLiteral("Séparation"));
-    ui.MnuGrille = edit->addAction(texts::menuResume());
-    ui.MnuGrille->setObjectName(QStringLiteral("MnuGrille"));
+    ui.MnuGrille = addMenuEntry(*edit, texts::menuResume(), QStringLiteral("MnuGrille"));
 
     ui.MnuHelp = menuBar()->addMenu(texts::menuHelp());
     ui.MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
-    ui.MnuSommaire = ui.MnuHelp->addAction(texts::menuHelpContents());
-    ui.MnuSommaire->setObjectName(QStringLiteral("MnuSommaire"));
+    ui.MnuSommaire = addMenuEntry(*ui.MnuHelp, texts::menuHelpContents(), QStringLiteral("MnuSommaire"));
     ui.MnuSommaire->setProperty("helpTopic", 110);
-    ui.A_Propos = ui.MnuHelp->addAction(texts::menuAbout());
-    ui.A_Propos->setObjectName(QStringLiteral("A_Propos"));
+    ui.A_Propos = addMenuEntry(*ui.MnuHelp, texts::menuAbout(), QStringLiteral("A_Propos"));
     ui.A_Propos->setProperty("helpTopic", 120);
     // F1 on a highlighted entry opens that entry's topic.
     ui.MnuHelp->installEventFilter(this);
@@ -409,7 +406,7 @@ void MainWindow::connectSessions()
             ui.Text1->setPlainText(m_game.authoring().definitions());
     });
     connect(&authoring, &session::AuthoringSession::targetPathChanged, this,
-            [this] { ui.Label11->setText(m_game.authoring().targetPath()); });
+            [this] { ui.Label11->setText(targetCaption(m_game.authoring().targetPath())); });
 }
 
 void MainWindow::setTabOrder()
@@ -431,9 +428,8 @@ void MainWindow::buildComforts()
     session::SolvingSession& solving = m_game.solving();
     auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("MnuEdit"));
     edit->addSeparator();
-    ui.MnuAnnuler = edit->addAction(texts::menuUndo());
-    ui.MnuAnnuler->setObjectName(QStringLiteral("MnuAnnuler"));
-    ui.MnuAnnuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ui.MnuAnnuler = addMenuEntry(*edit, texts::menuUndo(), QStringLiteral("MnuAnnuler"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Z));
     ui.MnuRetablir = edit->addAction(texts::menuRedo());
     ui.MnuRetablir->setObjectName(QStringLiteral("MnuRetablir"));
     ui.MnuRetablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -510,16 +506,14 @@ void MainWindow::buildSolverAids()
         Part::Word);
     edit->insertSeparator(ui.MnuEnregistre);
     edit->addSeparator();
-    ui.MnuPreferences = edit->addAction(solverTexts::menuPreferences());
-    ui.MnuPreferences->setObjectName(QStringLiteral("MnuPreferences"));
+    ui.MnuPreferences = addMenuEntry(*edit, solverTexts::menuPreferences(), QStringLiteral("MnuPreferences"));
     connect(ui.MnuPreferences, &QAction::triggered, this, &MainWindow::editPreferences);
 
     m_clock = new SolveClock(this);
     m_status = new SolverStatus(solving, *m_clock, this);
     setStatusBar(m_status);
     auto* view = menuBar()->findChild<QMenu*>(QStringLiteral("MnuAffichage"));
-    ui.MnuBarreEtat = view->addAction(solverTexts::menuStatusBar());
-    ui.MnuBarreEtat->setObjectName(QStringLiteral("MnuBarreEtat"));
+    ui.MnuBarreEtat = addMenuEntry(*view, solverTexts::menuStatusBar(), QStringLiteral("MnuBarreEtat"));
     ui.MnuBarreEtat->setCheckable(true);
     connect(ui.MnuBarreEtat, &QAction::triggered, this, [this](bool shown) {
         Preferences preferences = m_preferences;
@@ -742,7 +736,7 @@ void MainWindow::save()
     if (saved != commands::Saved::NewGrid)
         return;
     // The new grid shows in the file list at once when it went into the directory listed.
-    const QFileInfo written(m_game.authoring().targetPath());
+    const QFileInfo written(m_game.authoring().targetPath().value_or(QString()));
     if (QDir(written.absolutePath()) != QDir(ui.Dir1->path()))
         return;
     m_selectWhenListed = written.fileName();

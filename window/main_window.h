@@ -54,7 +54,6 @@ public:
     // What the commands work on, for the benchmarks that time a command alone.
     commands::Context& context() { return m_context; }
     QString programDirectory() const { return m_programDirectory; }
-    QString helpFile() const { return m_helpFile; }
     int helpTopic() const { return m_helpTopic; }
     HelpWindow* helpWindow() const { return m_help; }
 

@@ -4,6 +4,7 @@
 #include "commands/draft.h"
 #include "commands/workbench_texts.h"
 #include "session/game.h"
+#include "window/menu_entry.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,12 +20,9 @@ constexpr int kKeepDelayMs = 300;
 Workbench::Workbench(commands::Context& context, QMenu& edit, QObject* parent)
     : QObject(parent), m_context(context)
 {
-    m_clearLetters = edit.addAction(texts::menuClearLetters());
-    m_clearLetters->setObjectName(QStringLiteral("MnuEffacerLettres"));
-    m_clearWord = edit.addAction(texts::menuClearWord());
-    m_clearWord->setObjectName(QStringLiteral("MnuEffacerMot"));
-    m_resumeDraft = edit.addAction(texts::menuResumeDraft());
-    m_resumeDraft->setObjectName(QStringLiteral("ReprendreBrouillon"));
+    m_clearLetters = addMenuEntry(edit, texts::menuClearLetters(), QStringLiteral("MnuEffacerLettres"));
+    m_clearWord = addMenuEntry(edit, texts::menuClearWord(), QStringLiteral("MnuEffacerMot"));
+    m_resumeDraft = addMenuEntry(edit, texts::menuResumeDraft(), QStringLiteral("ReprendreBrouillon"));
     m_resumeDraft->setToolTip(texts::tipResumeDraft());
     edit.setToolTipsVisible(true);
 
@@ -87,10 +85,7 @@ void Workbench::clearWord()
     const std::optional<grid::CellIndex> focus = game.authoring().focusCell();
     if (!focus)
         return;
-    // The slot the desk shows: the empty direction mode names the row's.
-    const authoring::Direction direction = game.solving().direction() == grid::Direction::Vertical
-                                               ? authoring::Direction::Vertical
-                                               : authoring::Direction::Horizontal;
+    const grid::Direction direction = grid::slotDirection(game.solving().direction());
     const std::optional<authoring::Slot> slot = authoring::slotThrough(game.authoring().texts(), *focus, direction);
     if (slot)
         game.authoring().clearLetters(QList<grid::CellIndex>(slot->cells.begin(), slot->cells.end()));

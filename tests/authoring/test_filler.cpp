@@ -134,14 +134,14 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("zut\n");
         file.close();
-        FillOptions extra;
-        extra.extraListPath = path;
+        // The author's own words reach a fill through the list it is given, as the desk merges them.
         const Draft zut = fixtures::draftOf({u"Z.."_s});
-        QCOMPARE(fillDraft(fixtures::fixtureList(), zut, extra).cells, fixtures::draftOf({u"ZUT"_s}));
-        extra.extraListPath = dir.filePath(QStringLiteral("absent.txt"));
-        const FillResult missing = fillDraft(fixtures::fixtureList(), zut, extra);
-        QCOMPARE(missing.outcome, FillOutcome::Failed);
-        QCOMPARE(missing.message, QStringLiteral("La liste de mots est introuvable : %1").arg(extra.extraListPath));
+        QCOMPARE(fillDraft(fixtures::fixtureList(), zut).outcome, FillOutcome::Impossible);
+        WordList extra = fixtures::fixtureList();
+        QCOMPARE(extra.mergeExtraList(path), QString());
+        QCOMPARE(fillDraft(extra, zut).cells, fixtures::draftOf({u"ZUT"_s}));
+        const QString absent = dir.filePath(QStringLiteral("absent.txt"));
+        QCOMPARE(extra.mergeExtraList(absent), QStringLiteral("La liste de mots est introuvable : %1").arg(absent));
     }
 
     void cancelled()

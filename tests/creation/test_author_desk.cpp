@@ -42,34 +42,22 @@ QString listIn(const Program& program)
     return program.path(authoring::wordListFileName());
 }
 
-// Writes the small list of creation_desk/mots.txt ("WORD RANK" lines) where the program reads its own.
-void writeSmallList(const Program& program)
-{
-    std::vector<authoring::Word> words;
-    for (const QByteArray& line : testing::readBytes(deskData(QStringLiteral("mots.txt"))).split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() == 2 && !line.startsWith('#'))
-            words.push_back({fields.at(0).toStdString(), fields.at(1).toInt()});
-    }
-    QVERIFY(words.size() > 10);
-    const authoring::WordList list = authoring::WordList::fromWords(words);
-    QCOMPARE(authoring::writeWordListFile(listIn(program), list.lexicons()), QString());
-}
+using namespace testing::creating;
 
 // The desk's controls, found by their names.
 struct Desk
 {
     explicit Desk(MainWindow& w)
         : desk(w.findChild<AuthorDesk*>(QStringLiteral("BureauAuteur"))),
-          listState(find<QLabel>(w, "EtatListe")), title(find<QLabel>(w, "TitreSuggestions")),
-          count(find<QLabel>(w, "NombreMots")), suggestions(find<QListView>(w, "Suggestions")),
-          letters(find<QLabel>(w, "LettresPossibles")), fill(find<QPushButton>(w, "Remplir")),
-          cancel(find<QPushButton>(w, "AnnulerRemplir")), progress(find<QProgressBar>(w, "ProgressionRemplir")),
-          message(find<QLabel>(w, "MessageRemplir")), rare(find<QCheckBox>(w, "FormesRares")),
-          extra(find<QPushButton>(w, "ListeEnPlus")), remove(find<QPushButton>(w, "RetirerListe")),
-          extraName(find<QLabel>(w, "NomListeEnPlus")), check(find<QPushButton>(w, "VerifierGrille")),
-          findings(find<QListWidget>(w, "Constats")), demand(find<QComboBox>(w, "Exigence")),
-          otherFill(find<QPushButton>(w, "AutreRemplissage"))
+          listState(named<QLabel>(w, "EtatListe")), title(named<QLabel>(w, "TitreSuggestions")),
+          count(named<QLabel>(w, "NombreMots")), suggestions(named<QListView>(w, "Suggestions")),
+          letters(named<QLabel>(w, "LettresPossibles")), fill(named<QPushButton>(w, "Remplir")),
+          cancel(named<QPushButton>(w, "AnnulerRemplir")), progress(named<QProgressBar>(w, "ProgressionRemplir")),
+          message(named<QLabel>(w, "MessageRemplir")), rare(named<QCheckBox>(w, "FormesRares")),
+          extra(named<QPushButton>(w, "ListeEnPlus")), remove(named<QPushButton>(w, "RetirerListe")),
+          extraName(named<QLabel>(w, "NomListeEnPlus")), check(named<QPushButton>(w, "VerifierGrille")),
+          findings(named<QListWidget>(w, "Constats")), demand(named<QComboBox>(w, "Exigence")),
+          otherFill(named<QPushButton>(w, "AutreRemplissage"))
     {
     }
 
@@ -91,16 +79,6 @@ struct Desk
     QListWidget* findings;
     QComboBox* demand;
     QPushButton* otherFill;
-
-private:
-    template <typename T>
-    static T* find(MainWindow& window, const char* name)
-    {
-        T* found = window.findChild<T*>(QString::fromUtf8(name));
-        if (!found)
-            qWarning("no %s", name);
-        return found;
-    }
 };
 
 // A label as the author reads it: paths may carry invisible break points.
@@ -114,24 +92,6 @@ QStringList wordsOf(const char* spaced)
 {
     return QString::fromLatin1(spaced).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
-
-QStringList itemTexts(const QListView* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        texts.append(list->model()->index(row, 0).data().toString());
-    return texts;
-}
-
-// The desk follows the grid at the next turn of the event loop.
-void settle()
-{
-    QTest::qWait(30);
-}
-
-using testing::creating::reactivate;
-using testing::creating::startCreating;
-using testing::creating::waitForList;
 
 // Every creation cell black but `whites`, set as a command sets them.
 void blackenAllBut(MainWindow& window, const QList<int>& whites)

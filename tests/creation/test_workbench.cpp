@@ -1,6 +1,7 @@
 // The author's workbench on the real window: undo and redo of each step of the creation grid,
 // the clearings, the symmetry of black cells, banned words, the statistics of the draft and
 // the draft offered back after the program was killed.
+#include "support/creating.h"
 #include "support/modal.h"
 #include "support/controls.h"
 #include "support/program.h"
@@ -26,44 +27,7 @@ namespace {
 const QString kGrid = QStringLiteral("progress_grid.grd");
 const char* const kChildVariable = "CRUCIVERBE_DRAFT_CHILD";
 
-// The list of creation_desk/mots.txt ("WORD RANK" lines) where the program reads its own.
-void writeSmallList(const Program& program)
-{
-    std::vector<authoring::Word> words;
-    for (const QByteArray& line : testing::readBytes(testing::dataPath(QStringLiteral("creation_desk/mots.txt"))).split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() == 2 && !line.startsWith('#'))
-            words.push_back({fields.at(0).toStdString(), fields.at(1).toInt()});
-    }
-    const authoring::WordList list = authoring::WordList::fromWords(words);
-    QCOMPARE(authoring::writeWordListFile(program.path(authoring::wordListFileName()), list.lexicons()), QString());
-}
-
-void settle()
-{
-    QTest::qWait(30);
-}
-
-void reactivate(MainWindow& window)
-{
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        qWarning("The window did not become active again");
-}
-
-// Créer, the name question cancelled.
-void startCreating(MainWindow& window)
-{
-    testing::ModalAnswerer name({testing::cancelInput()});
-    QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
-    QVERIFY(name.wait());
-    reactivate(window);
-    QVERIFY(testing::ui(window).cadre1->isVisible());
-    // The desk reads its lists in the background.
-    const AuthorDesk* desk = window.findChild<AuthorDesk*>(QStringLiteral("BureauAuteur"));
-    QVERIFY(desk);
-    QTRY_VERIFY_WITH_TIMEOUT(!desk->isReadingList(), 10000);
-}
+using namespace testing::creating;
 
 // Every creation cell black but `whites`, each typed as "$".
 void blackenAllBut(MainWindow& window, const QList<int>& whites)
@@ -97,28 +61,11 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     settle();
 }
 
-template <typename T>
-T* named(MainWindow& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromUtf8(name));
-    if (!found)
-        qWarning("no %s", name);
-    return found;
-}
-
 QStringList itemTexts(const QListWidget* list)
 {
     QStringList texts;
     for (int row = 0; row < list->count(); ++row)
         texts.append(list->item(row)->text());
-    return texts;
-}
-
-QStringList itemTexts(const QListView* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        texts.append(list->model()->index(row, 0).data().toString());
     return texts;
 }
 
@@ -387,7 +334,7 @@ void TestWorkbench::bannedWord()
         settle();
         QCOMPARE(shownCells(window).mid(0, 5).join(QString()), QStringLiteral("CABLE"));
         QVERIFY(named<QLabel>(window, "Statistiques")->text().contains(QStringLiteral("Inconnus\u00A0: aucun")));
-        QVERIFY(!testing::casCell(window, 0)->isWrongShown());
+        QVERIFY(testing::textColour(testing::casCell(window, 0)) != grid::kRed);
         program.stop();
     }
     // Kept for the user: the next run refuses it too, in suggestions and in fills.
@@ -451,9 +398,9 @@ void TestWorkbench::statistics()
     QVERIFY2(later.contains(QStringLiteral("189 noires · 0 libres")), qPrintable(later));
     // Marked in the grid as a wrong letter is: the unknown word's cells alone.
     for (int i = 0; i < grid::kCellCount; ++i)
-        QCOMPARE(testing::casCell(window, i)->isWrongShown(), i == a3 || i == a3 + 1);
+        QCOMPARE(testing::textColour(testing::casCell(window, i)) == grid::kRed, i == a3 || i == a3 + 1);
     press(Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!testing::casCell(window, a3 + 1)->isWrongShown());
+    QVERIFY(testing::textColour(testing::casCell(window, a3 + 1)) != grid::kRed);
 }
 
 // The child of draftAfterKill: creates, types, and waits there to be killed.
@@ -501,7 +448,7 @@ void TestWorkbench::draftAfterKill()
     QCOMPARE(shownCells(window).mid(0, 9), cellTexts("B R O U I L $ O N"));
     QVERIFY(testing::casCell(window, 6)->isBlack());
     QCOMPARE(testing::ui(window).Text1->toPlainText(), QStringLiteral("H1...Mes définitions"));
-    QVERIFY(window.game().authoring().targetPath().endsWith(QStringLiteral("Tuée.grd")));
+    QVERIFY(window.game().authoring().targetPath().value_or(QString()).endsWith(QStringLiteral("Tuée.grd")));
     QVERIFY(!resume->isEnabled());  // the grid shown is the draft
 
     // A « Créer » of one too many empties the grid; the draft is offered back.

@@ -4,6 +4,7 @@
 #include "export_helpers.h"
 
 #include "export/definitions.h"
+#include "grid/definition_lines.h"
 #include "export/page_design.h"
 #include "export/printed_page.h"
 
@@ -139,7 +140,7 @@ void TestPrintedPage::definitionsOfALine()
     QFETCH(QString, line);
     QFETCH(QString, tag);
     QFETCH(QStringList, definitions);
-    QCOMPARE(exporting::definitionsOf(line, tag), definitions);
+    QCOMPARE(grid::definitionsOf(line, tag), definitions);
 }
 
 void TestPrintedPage::shippedGridReadsBack_data()

@@ -64,8 +64,6 @@ void TestNavigation::directionCycle()
     QCOMPARE(grid::nextDirection(Direction::Horizontal), Direction::Vertical);
     QCOMPARE(grid::nextDirection(Direction::Vertical), Direction::None);
     QCOMPARE(grid::nextDirection(Direction::None), Direction::Horizontal);
-    // Only the exact captions name a mode; anything else means None.
-    QCOMPARE(grid::directionFromCaption(QStringLiteral("Déplacement horizontal")), Direction::None);
 }
 
 void TestNavigation::captions_data()
@@ -84,7 +82,6 @@ void TestNavigation::captions()
     QFETCH(Direction, direction);
 
     QCOMPARE(grid::captionOf(direction), caption);
-    QCOMPARE(grid::directionFromCaption(caption), direction);
 }
 
 QTEST_APPLESS_MAIN(TestNavigation)

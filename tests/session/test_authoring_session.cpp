@@ -70,7 +70,7 @@ private slots:
         AuthoringSession session([] { return Direction::None; });
         QVERIFY(session.definitions().startsWith(QStringLiteral("H1...Rentrez ici vos définitions")));
         QCOMPARE(session.definitions().count(QLatin1Char('\n')), 30);
-        QCOMPARE(session.targetPath(), QStringLiteral("Label11"));
+        QVERIFY(!session.targetPath());
         session.setDefinitions(QStringLiteral("H1...Mine"));
         session.clearAll();
         QCOMPARE(session.definitions(), QStringLiteral("H1...Mine"));

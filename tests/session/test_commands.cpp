@@ -2,6 +2,7 @@
 // resume, create.
 #include "commands/check.h"
 #include "commands/create_grid.h"
+#include "commands/draft.h"
 #include "commands/open_grid.h"
 #include "commands/progress.h"
 #include "commands/texts.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,6 +47,8 @@ class TestCommands : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void openShowsTheGridWithoutItsAnswers()
     {
         Bench bench;
@@ -178,7 +182,7 @@ private slots:
         bench.user.nameAnswer = QStringLiteral("Neuve");
         commands::startCreating(bench.context, bench.directory.path());
         const QString path = bench.directory.filePath(QStringLiteral("Neuve.grd"));
-        QCOMPARE(bench.game.authoring().targetPath(), path);
+        QCOMPARE(bench.game.authoring().targetPath().value_or(QString()), path);
         session::AuthoringSession& authoring = bench.game.authoring();
         authoring.typed(0, QStringLiteral("$"), true);
         authoring.typed(1, QStringLiteral("a"), true);
@@ -191,6 +195,33 @@ private slots:
         QVERIFY(bytes.endsWith("\r\nH1...Une\r\n"));
         QVERIFY(bench.game.desk().cover);
         QVERIFY(!bench.game.desk().creationGrid);
+    }
+
+    // A draft with no name yet is kept as drafts always were, and resumes with no name, so
+    // that « Créer » asks for one; a named draft keeps its name.
+    void aDraftKeepsItsTargetOrNone()
+    {
+        Bench bench;
+        bench.game.startCreating();
+        session::AuthoringSession& authoring = bench.game.authoring();
+        authoring.typed(0, QStringLiteral("a"), true);
+        QVERIFY(commands::keepDraft(authoring));
+        QFile kept(commands::draftPath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains(R"("cible":"Label11")"));
+        kept.close();
+        Bench resumed;
+        QVERIFY(commands::resumeDraft(resumed.context));
+        QCOMPARE(resumed.game.authoring().text(0), QStringLiteral("A"));
+        QVERIFY(!resumed.game.authoring().targetPath());
+
+        const QString path = bench.directory.filePath(QStringLiteral("Neuve.grd"));
+        authoring.setTargetPath(path);
+        QVERIFY(commands::keepDraft(authoring));
+        Bench named;
+        QVERIFY(commands::resumeDraft(named.context));
+        QCOMPARE(named.game.authoring().targetPath().value_or(QString()), path);
+        commands::forgetDraft();
     }
 };
 

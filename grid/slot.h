@@ -1,0 +1,37 @@
+// A slot: a run of two white cells or more along a row or down a column, and its definition.
+#pragma once
+
+#include "grid/grid.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace grid {
+
+struct Slot
+{
+    Direction direction = Direction::Horizontal;  // Horizontal or Vertical, never None
+    std::vector<CellIndex> cells;                 // reading order, two or more
+    QString definition;                           // empty while no definition goes with it
+
+    CellIndex first() const { return cells.front(); }
+    int length() const { return int(cells.size()); }
+    // The position of `cell` in the slot, or -1.
+    int positionOf(CellIndex cell) const;
+    // The same run of cells; the definition does not count.
+    bool operator==(const Slot& other) const { return direction == other.direction && cells == other.cells; }
+};
+
+// The slots of row `line` (Horizontal) or column `line` (Vertical), 0..13, in reading order;
+// `isBlack` says which cells stop a run.
+std::vector<Slot> slotsAlong(Direction direction, int line, const std::function<bool(CellIndex)>& isBlack);
+
+// The way the words under the cursor run in movement mode `direction`: None reads along the row.
+constexpr Direction slotDirection(Direction direction)
+{
+    return direction == Direction::Vertical ? Direction::Vertical : Direction::Horizontal;
+}
+
+}  // namespace grid

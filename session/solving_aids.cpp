@@ -98,7 +98,7 @@ void SolvingSession::typedModern(CellIndex index, const QString& letter)
 void SolvingSession::moveOnAfterLetter(CellIndex index)
 {
     if (const std::optional<CellIndex> next = grid::nextCellAfterKey(index, m_direction)) {
-        clearGreen();
+        clearCursor();
         moveOnTo(*next);
         selectDefinitionsOfFocus();
     }

@@ -20,7 +20,7 @@ void SolvingSession::setSource(const QString& path, const QString& fileName)
 
 void SolvingSession::nextDirection()
 {
-    clearGreen();
+    clearCursor();
     m_direction = grid::nextDirection(m_direction);
     emit directionChanged();
     showCurrentWord();
@@ -53,7 +53,7 @@ void SolvingSession::typed(CellIndex index, const QString& characters, bool canI
 
 void SolvingSession::editingKeyPressed(CellIndex index)
 {
-    clearGreen();
+    clearCursor();
     if (const std::optional<CellIndex> next = grid::nextCellAfterKey(index, m_direction)) {
         moveOnTo(*next);
         selectDefinitionsOfFocus();
@@ -68,13 +68,13 @@ void SolvingSession::clicked(CellIndex index)
     RecordedChange change(*this, currentCell().value_or(index));
     if (m_modernInput) {
         // The focus came first, but the green mark is still where the cursor was.
-        clickedModern(index, background(index) == Background::Green);
+        clickedModern(index, m_current == index);
         return;
     }
-    clearGreen();
+    clearCursor();
     setText(index, QString());
     if (!isBlack(index))
-        setBackground(index, Background::Green);
+        showAsCurrent(index);
     hideResult();
     // Clears the marks of the last check and puts back the "$" of every black cell.
     for (CellIndex i = 0; i < grid::kCellCount; ++i) {
@@ -104,7 +104,7 @@ void SolvingSession::moveOnTo(CellIndex index)
     giveFocus(index);
     focusGained(index);
     if (isWhite(index))
-        setBackground(index, Background::Green);
+        showAsCurrent(index);
 }
 
 void SolvingSession::selectDefinitionsOfFocus()
@@ -132,6 +132,7 @@ void SolvingSession::selectDefinitions(CellIndex index)
 void SolvingSession::clearGrid()
 {
     clearAll();
+    m_current.reset();
     clearDefinitions();
     if (m_changeDepth > 0)
         return;
@@ -160,6 +161,7 @@ void SolvingSession::showPuzzle(const grid::PuzzleRead& read)
     m_puzzle = puzzle;
     for (CellIndex i = 0; i < puzzle.answers.size() && i < grid::kCellCount; ++i)
         setTextMarkingBlack(i, puzzle.answers.at(i));
+    forgetCursorTurnedBlack();
     m_across = puzzle.across;
     m_down = puzzle.down;
     if (read.ok())
@@ -187,6 +189,7 @@ void SolvingSession::restoreTexts(const QStringList& texts)
 {
     for (CellIndex i = 0; i < grid::kCellCount && i < texts.size(); ++i)
         setTextMarkingBlack(i, texts.at(i));
+    forgetCursorTurnedBlack();
 }
 
 void SolvingSession::makeFirstWhiteCellCurrent()
@@ -196,7 +199,7 @@ void SolvingSession::makeFirstWhiteCellCurrent()
         if (isBlack(i))
             continue;
         giveFocus(i);
-        setBackground(i, Background::Green);
+        showAsCurrent(i);
         // Its definitions in view, but nothing chosen in the lists until the first move.
         m_rowInView = grid::rowOf(i);
         m_columnInView = grid::columnOf(i);
@@ -248,22 +251,33 @@ void SolvingSession::clearCheck()
 
 std::optional<CellIndex> SolvingSession::currentCell() const
 {
-    const std::optional<CellIndex> focus = focusCell();
-    if (focus && background(*focus) == Background::Green)
-        return focus;
-    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
-        if (background(i) == Background::Green)
-            return i;
-    }
-    return focus;
+    return m_current ? m_current : focusCell();
+}
+
+void SolvingSession::showAsCurrent(CellIndex index)
+{
+    m_current = index;
+    setBackground(index, Background::Green);
+}
+
+void SolvingSession::clearCursor()
+{
+    m_current.reset();
+    clearGreen();
+}
+
+void SolvingSession::forgetCursorTurnedBlack()
+{
+    if (m_current && isBlack(*m_current))
+        m_current.reset();
 }
 
 void SolvingSession::makeCurrent(CellIndex index)
 {
-    clearGreen();
+    clearCursor();
     giveFocus(index);
     if (isWhite(index))
-        setBackground(index, Background::Green);
+        showAsCurrent(index);
     selectDefinitions(index);
     showCurrentWord();
 }

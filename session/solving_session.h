@@ -90,7 +90,8 @@ public:
     QList<grid::CellIndex> revealedCells() const;
     void markRevealed(const QList<grid::CellIndex>& cells);
 
-    // The current cell: the green one (the focus cell when it is green), else the focus cell.
+    // The current cell: the cursor the rules last placed (the view shows it green), else the
+    // focus cell.
     std::optional<grid::CellIndex> currentCell() const;
     // Makes the first cell of row `row` (0..13) or column `column` (0..13) that is not black
     // current, as a click on its definition asks; nothing when the line is all black.
@@ -174,6 +175,12 @@ private:
     // Selects the definitions of the cell that has the focus.
     void selectDefinitionsOfFocus();
     void selectDefinitions(grid::CellIndex index);
+    // The cursor on `index`, which the view shows green. Precondition: `index` is white.
+    void showAsCurrent(grid::CellIndex index);
+    // No cursor, no green cell.
+    void clearCursor();
+    // A grid read over the board may turn the cursor's cell black: it is no cursor then.
+    void forgetCursorTurnedBlack();
     // The focus and the green mark on `index`, its definitions selected; no focus rule runs.
     void makeCurrent(grid::CellIndex index);
     // Sets the texts of a step's cells, before or after it, then its current cell.
@@ -199,6 +206,8 @@ private:
     std::optional<int> m_rowInView;
     std::optional<int> m_columnInView;
     grid::Direction m_direction = grid::Direction::Horizontal;
+    // The cursor: the cell the rules made current, shown green.
+    std::optional<grid::CellIndex> m_current;
     std::optional<int> m_result;
     bool m_modernInput = false;
     Aids m_aids;

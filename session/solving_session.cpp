@@ -28,7 +28,7 @@ void SolvingSession::nextDirection()
 
 void SolvingSession::textEdited(CellIndex index, const QString& text)
 {
-    // The view reports back every text the board set: only a real edit makes a step.
+    // An edit that leaves the letter as it was makes no step.
     if (text.toUpper() == this->text(index))
         return;
     RecordedChange change(*this, index);

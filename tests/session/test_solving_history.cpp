@@ -223,8 +223,14 @@ private slots:
         QCOMPARE(history.count(), 1);
         QVERIFY(!session.canUndo());
         QVERIFY(!session.canRedo());
+        // Clean: nothing of the solver's yet on this grid, until a step and while it is undone.
+        QVERIFY(session.history().isClean());
 
         type(session, QStringLiteral("z"));
+        QVERIFY(!session.history().isClean());
+        session.undo();
+        QVERIFY(session.history().isClean());
+        session.redo();
         {
             const SolvingSession::Step shown(session);
             session.clearGrid();

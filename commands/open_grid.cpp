@@ -86,7 +86,7 @@ void revealAnswers(Context& context)
     session::SolvingSession& solving = context.game.solving();
     if (solving.text(195) == grid::blackMarker() || solving.text(194) == grid::blackMarker()) {
         // The answers shown are one step of the history: the solver can take them back.
-        session::SolvingSession::RecordedChange change(solving);
+        const session::SolvingSession::Step step(solving);
         loadGridFile(context);
     }
 }

@@ -47,6 +47,7 @@ void CellBoard::clearAll()
         Cell& cell = m_cells.at(std::size_t(i));
         if (cell.text.isEmpty() && cell.background == grid::Background::White && !cell.revealed && !cell.tinted)
             continue;
+        cellAboutToChange(i);
         cell.text.clear();
         cell.background = grid::Background::White;
         cell.revealed = false;
@@ -60,6 +61,7 @@ void CellBoard::setText(grid::CellIndex index, const QString& text)
     Cell& cell = m_cells.at(std::size_t(index));
     if (cell.text == text)
         return;
+    cellAboutToChange(index);
     cell.text = text;
     // A letter given by a reveal is the solver's again once it changes.
     cell.revealed = false;
@@ -80,6 +82,7 @@ void CellBoard::setWrong(grid::CellIndex index, bool wrong)
     Cell& cell = m_cells.at(std::size_t(index));
     if (cell.wrong == wrong)
         return;
+    cellAboutToChange(index);
     cell.wrong = wrong;
     changed(index);
 }
@@ -89,6 +92,7 @@ void CellBoard::setRevealed(grid::CellIndex index, bool revealed)
     Cell& cell = m_cells.at(std::size_t(index));
     if (cell.revealed == revealed)
         return;
+    cellAboutToChange(index);
     cell.revealed = revealed;
     changed(index);
 }
@@ -101,6 +105,8 @@ void CellBoard::setTinted(grid::CellIndex index, bool tinted)
     cell.tinted = tinted;
     changed(index);
 }
+
+void CellBoard::cellAboutToChange(grid::CellIndex) {}
 
 bool CellBoard::navigationKey(grid::CellIndex, Qt::Key, Qt::KeyboardModifiers)
 {

@@ -89,6 +89,8 @@ protected:
     void clearGreen();
     // Records the focus on `index` and asks the view to move it there.
     void giveFocus(grid::CellIndex index);
+    // The text or a mark of `index` is about to change: a history keeps what it was.
+    virtual void cellAboutToChange(grid::CellIndex index);
 
 private:
     void changed(grid::CellIndex index);

@@ -99,7 +99,7 @@ void SolvingSession::typedModern(CellIndex index, const QString& letter)
 void SolvingSession::moveOnAfterLetter(CellIndex index)
 {
     if (const std::optional<CellIndex> next = grid::nextCellAfterKey(index, m_direction)) {
-        clearGreen();
+        clearCursor();
         moveOnTo(*next);
         selectDefinitionsOfFocus();
     }
@@ -151,13 +151,13 @@ bool SolvingSession::navigationKey(CellIndex index, Qt::Key key, Qt::KeyboardMod
         moveAlong(1, 0);
         return true;
     case Qt::Key_Delete: {
-        RecordedChange change(*this, index);
+        Step step(*this, index);
         if (!isBlack(index))
             setText(index, QString());
         return true;
     }
     case Qt::Key_Backspace: {
-        RecordedChange change(*this, index);
+        Step step(*this, index);
         if (isBlack(index))
             return true;
         if (!text(index).isEmpty()) {
@@ -243,7 +243,7 @@ int SolvingSession::checkPart(Part part, const QStringList& answers)
         return 0;
     int errors = 0;
     {
-        RecordedChange change(*this, currentCell(), true);
+        Step step(*this, currentCell(), true);
         for (CellIndex cell : cells) {
             const bool wrong = !text(cell).isEmpty() && !grid::sameLetters(text(cell), answers.at(cell).toUpper());
             setWrong(cell, wrong);
@@ -262,7 +262,7 @@ void SolvingSession::revealPart(Part part, const QStringList& answers)
     if (cells.isEmpty())
         return;
     {
-        RecordedChange change(*this, currentCell(), true);
+        Step step(*this, currentCell(), true);
         for (CellIndex cell : cells) {
             setText(cell, answers.at(cell).toUpper());
             setWrong(cell, false);
@@ -289,11 +289,6 @@ void SolvingSession::markRevealed(const QList<CellIndex>& cells)
         if (grid::isValidIndex(cell) && !isBlack(cell))
             setRevealed(cell, true);
     }
-}
-
-unsigned SolvingSession::marksOf(CellIndex index) const
-{
-    return (isWrong(index) ? MarkEdit::kWrongMark : 0u) | (isRevealed(index) ? MarkEdit::kRevealedMark : 0u);
 }
 
 }  // namespace session

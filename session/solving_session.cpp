@@ -7,7 +7,10 @@ using grid::CellIndex;
 
 namespace session {
 
-SolvingSession::SolvingSession(QObject* parent) : CellBoard(parent) {}
+SolvingSession::SolvingSession(QObject* parent) : CellBoard(parent)
+{
+    m_history.setUndoLimit(kMaxSteps);
+}
 
 void SolvingSession::setSource(const QString& path, const QString& fileName)
 {
@@ -20,7 +23,7 @@ void SolvingSession::setSource(const QString& path, const QString& fileName)
 
 void SolvingSession::nextDirection()
 {
-    clearGreen();
+    clearCursor();
     m_direction = grid::nextDirection(m_direction);
     emit directionChanged();
     showCurrentWord();
@@ -28,16 +31,16 @@ void SolvingSession::nextDirection()
 
 void SolvingSession::textEdited(CellIndex index, const QString& text)
 {
-    // The view reports back every text the board set: only a real edit makes a step.
+    // An edit that leaves the letter as it was makes no step.
     if (text.toUpper() == this->text(index))
         return;
-    RecordedChange change(*this, index);
+    Step step(*this, index);
     setUpperText(index, text);
 }
 
 void SolvingSession::typed(CellIndex index, const QString& characters, bool canInsert)
 {
-    RecordedChange change(*this, index);
+    Step step(*this, index);
     const QString letter = grid::cellTextForKey(characters, grid::CellEntry::Letters);
     if (m_modernInput) {
         typedModern(index, letter);
@@ -53,7 +56,7 @@ void SolvingSession::typed(CellIndex index, const QString& characters, bool canI
 
 void SolvingSession::editingKeyPressed(CellIndex index)
 {
-    clearGreen();
+    clearCursor();
     if (const std::optional<CellIndex> next = grid::nextCellAfterKey(index, m_direction)) {
         moveOnTo(*next);
         selectDefinitionsOfFocus();
@@ -65,16 +68,16 @@ void SolvingSession::clicked(CellIndex index)
 {
     // The focus came to the clicked cell before the click: the green mark still shows
     // where the user was.
-    RecordedChange change(*this, currentCell().value_or(index));
+    Step step(*this, currentCell().value_or(index));
     if (m_modernInput) {
         // The focus came first, but the green mark is still where the cursor was.
-        clickedModern(index, background(index) == Background::Green);
+        clickedModern(index, m_current == index);
         return;
     }
-    clearGreen();
+    clearCursor();
     setText(index, QString());
     if (!isBlack(index))
-        setBackground(index, Background::Green);
+        showAsCurrent(index);
     hideResult();
     // Clears the marks of the last check and puts back the "$" of every black cell.
     for (CellIndex i = 0; i < grid::kCellCount; ++i) {
@@ -104,7 +107,7 @@ void SolvingSession::moveOnTo(CellIndex index)
     giveFocus(index);
     focusGained(index);
     if (isWhite(index))
-        setBackground(index, Background::Green);
+        showAsCurrent(index);
 }
 
 void SolvingSession::selectDefinitionsOfFocus()
@@ -132,10 +135,11 @@ void SolvingSession::selectDefinitions(CellIndex index)
 void SolvingSession::clearGrid()
 {
     clearAll();
+    m_current.reset();
     clearDefinitions();
-    if (m_changeDepth > 0)
+    if (m_stepDepth > 0)
         return;
-    if (canUndo() || canRedo()) {
+    if (m_history.count() > 0) {
         m_history.clear();
         emit historyChanged();
     }
@@ -160,6 +164,7 @@ void SolvingSession::showPuzzle(const grid::PuzzleRead& read)
     m_puzzle = puzzle;
     for (CellIndex i = 0; i < puzzle.answers.size() && i < grid::kCellCount; ++i)
         setTextMarkingBlack(i, puzzle.answers.at(i));
+    forgetCursorTurnedBlack();
     m_across = puzzle.across;
     m_down = puzzle.down;
     if (read.ok())
@@ -187,6 +192,7 @@ void SolvingSession::restoreTexts(const QStringList& texts)
 {
     for (CellIndex i = 0; i < grid::kCellCount && i < texts.size(); ++i)
         setTextMarkingBlack(i, texts.at(i));
+    forgetCursorTurnedBlack();
 }
 
 void SolvingSession::makeFirstWhiteCellCurrent()
@@ -196,7 +202,7 @@ void SolvingSession::makeFirstWhiteCellCurrent()
         if (isBlack(i))
             continue;
         giveFocus(i);
-        setBackground(i, Background::Green);
+        showAsCurrent(i);
         // Its definitions in view, but nothing chosen in the lists until the first move.
         m_rowInView = grid::rowOf(i);
         m_columnInView = grid::columnOf(i);
@@ -248,22 +254,33 @@ void SolvingSession::clearCheck()
 
 std::optional<CellIndex> SolvingSession::currentCell() const
 {
-    const std::optional<CellIndex> focus = focusCell();
-    if (focus && background(*focus) == Background::Green)
-        return focus;
-    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
-        if (background(i) == Background::Green)
-            return i;
-    }
-    return focus;
+    return m_current ? m_current : focusCell();
+}
+
+void SolvingSession::showAsCurrent(CellIndex index)
+{
+    m_current = index;
+    setBackground(index, Background::Green);
+}
+
+void SolvingSession::clearCursor()
+{
+    m_current.reset();
+    clearGreen();
+}
+
+void SolvingSession::forgetCursorTurnedBlack()
+{
+    if (m_current && isBlack(*m_current))
+        m_current.reset();
 }
 
 void SolvingSession::makeCurrent(CellIndex index)
 {
-    clearGreen();
+    clearCursor();
     giveFocus(index);
     if (isWhite(index))
-        setBackground(index, Background::Green);
+        showAsCurrent(index);
     selectDefinitions(index);
     showCurrentWord();
 }
@@ -294,78 +311,85 @@ void SolvingSession::makeColumnCurrent(int column)
 
 void SolvingSession::undo()
 {
-    if (const std::optional<HistoryStep> step = m_history.takeUndo()) {
-        apply(*step, false);
-        emit historyChanged();
-    }
+    if (!m_history.canUndo())
+        return;
+    m_history.undo();
+    emit historyChanged();
 }
 
 void SolvingSession::redo()
 {
-    if (const std::optional<HistoryStep> step = m_history.takeRedo()) {
-        apply(*step, true);
-        emit historyChanged();
-    }
+    if (!m_history.canRedo())
+        return;
+    m_history.redo();
+    emit historyChanged();
 }
 
-void SolvingSession::apply(const HistoryStep& step, bool forward)
+void SolvingSession::restoreCells(const QList<SolvedCellChange>& changes, bool forward, bool withWrongMarks,
+                                  std::optional<CellIndex> current)
 {
     clearCheck();
     {
         Batch batch(*this);
-        for (const CellEdit& edit : step.edits)
-            setText(edit.index, forward ? edit.after : edit.before);
-        // After the texts, which take the revealed mark away.
-        for (const MarkEdit& mark : step.marks) {
-            const unsigned value = forward ? mark.after : mark.before;
-            if (mark.mask & MarkEdit::kWrongMark)
-                setWrong(mark.index, value & MarkEdit::kWrongMark);
-            if (mark.mask & MarkEdit::kRevealedMark)
-                setRevealed(mark.index, value & MarkEdit::kRevealedMark);
+        for (const SolvedCellChange& change : changes) {
+            const SolvedCell& cell = forward ? change.after : change.before;
+            setText(change.index, cell.text);
+            // After the text, which takes the revealed mark away.
+            if (withWrongMarks)
+                setWrong(change.index, cell.wrong);
+            setRevealed(change.index, cell.revealed);
         }
     }
-    if (const std::optional<CellIndex> current = forward ? step.currentAfter : step.currentBefore)
+    if (current)
         makeCurrent(*current);
 }
 
-SolvingSession::RecordedChange::RecordedChange(SolvingSession& session, std::optional<CellIndex> currentBefore,
-                                               bool aid)
-    : m_session(session)
+SolvedCell SolvingSession::solvedCell(CellIndex index) const
 {
-    if (m_session.m_changeDepth++ > 0)
-        return;
-    m_session.m_textsBeforeChange = m_session.texts();
-    m_session.m_changeIsAid = aid;
-    m_session.m_marksBeforeChange.clear();
-    for (CellIndex i = 0; i < grid::kCellCount; ++i)
-        m_session.m_marksBeforeChange.append(m_session.marksOf(i));
-    m_session.m_currentBeforeChange = currentBefore;
+    return SolvedCell{text(index), isWrong(index), isRevealed(index)};
 }
 
-SolvingSession::RecordedChange::~RecordedChange()
+void SolvingSession::cellAboutToChange(CellIndex index)
 {
-    if (--m_session.m_changeDepth > 0)
+    // Only the cells a step touches are kept, as they were when it first touched them.
+    if (m_stepDepth == 0 || m_stepCells.test(std::size_t(index)))
         return;
-    HistoryStep step;
-    step.edits = CellHistory::differences(m_session.m_textsBeforeChange, m_session.texts());
-    m_session.m_textsBeforeChange.clear();
-    // A black cell's "$" put back by a click is no letter of the solver's.
-    step.edits.removeIf([this](const CellEdit& edit) {
-        return edit.before.isEmpty() && edit.after == grid::blackMarker() && m_session.isBlack(edit.index);
+    m_stepCells.set(std::size_t(index));
+    m_stepChanges.append(SolvedCellChange{index, solvedCell(index), {}});
+}
+
+SolvingSession::Step::Step(SolvingSession& session, std::optional<CellIndex> currentBefore, bool aid)
+    : m_session(session)
+{
+    if (m_session.m_stepDepth++ > 0)
+        return;
+    m_session.m_stepIsAid = aid;
+    m_session.m_currentBeforeStep = currentBefore;
+}
+
+SolvingSession::Step::~Step()
+{
+    if (--m_session.m_stepDepth > 0)
+        return;
+    QList<SolvedCellChange> changes = std::move(m_session.m_stepChanges);
+    m_session.m_stepChanges.clear();
+    m_session.m_stepCells.reset();
+    const bool aid = m_session.m_stepIsAid;
+    for (SolvedCellChange& change : changes)
+        change.after = m_session.solvedCell(change.index);
+    changes.removeIf([this, aid](const SolvedCellChange& change) {
+        const SolvedCell& before = change.before;
+        const SolvedCell& after = change.after;
+        // A black cell's "$" put back by a click is no letter of the solver's.
+        const bool blackPutBack = before.text.isEmpty() && after.text == grid::blackMarker()
+                                  && m_session.isBlack(change.index);
+        const bool textChanged = before.text != after.text && !blackPutBack;
+        return !textChanged && before.revealed == after.revealed && !(aid && before.wrong != after.wrong);
     });
-    const unsigned mask = MarkEdit::kRevealedMark | (m_session.m_changeIsAid ? MarkEdit::kWrongMark : 0u);
-    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
-        const unsigned before = m_session.m_marksBeforeChange.at(i) & mask;
-        const unsigned after = m_session.marksOf(i) & mask;
-        if (before != after)
-            step.marks.append(MarkEdit{i, before, after, mask});
-    }
-    m_session.m_marksBeforeChange.clear();
-    if (step.edits.isEmpty() && step.marks.isEmpty())
+    if (changes.isEmpty())
         return;
-    step.currentBefore = m_session.m_currentBeforeChange;
-    step.currentAfter = m_session.currentCell();
-    m_session.m_history.record(std::move(step));
+    m_session.m_history.push(new SolvingStep(m_session, std::move(changes), aid, m_session.m_currentBeforeStep,
+                                             m_session.currentCell()));
     emit m_session.historyChanged();
 }
 

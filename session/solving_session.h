@@ -4,7 +4,11 @@
 
 #include "grid/puzzle.h"
 #include "session/cell_board.h"
-#include "session/cell_history.h"
+#include "session/solving_history.h"
+
+#include <QUndoStack>
+
+#include <bitset>
 
 #include <optional>
 
@@ -90,7 +94,8 @@ public:
     QList<grid::CellIndex> revealedCells() const;
     void markRevealed(const QList<grid::CellIndex>& cells);
 
-    // The current cell: the green one (the focus cell when it is green), else the focus cell.
+    // The current cell: the cursor the rules last placed (the view shows it green), else the
+    // focus cell.
     std::optional<grid::CellIndex> currentCell() const;
     // Makes the first cell of row `row` (0..13) or column `column` (0..13) that is not black
     // current, as a click on its definition asks; nothing when the line is all black.
@@ -98,8 +103,11 @@ public:
     void makeColumnCurrent(int column);
 
     // Taking back the solver's letters: each typed letter, each cell emptied by a click or
-    // edited in place, and each change the commands record is one step. The check's marks
-    // are no part of it.
+    // edited in place, each aid and each change the commands record is one command on the
+    // stack. The check's marks are no part of it. A new grid starts the stack afresh, clean.
+    // Beyond kMaxSteps steps the oldest is forgotten: a long session stays small.
+    static constexpr int kMaxSteps = 1000;
+    const QUndoStack& history() const { return m_history; }
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
     // Puts back the texts from before the last step and the current cell where it was then.
@@ -107,19 +115,19 @@ public:
     // Makes the last step undone again, the current cell where that step left it.
     void redo();
 
-    // Records every text the board changes while it lives as one step (a command that
-    // rewrites the grid, such as showing its answers); the current cell before it is the
-    // one current now. Changes nest: the outermost one is the step.
-    class RecordedChange
+    // Makes every text the board changes while it lives one step of the history (a command
+    // that rewrites the grid, such as showing its answers); the current cell before it is the
+    // one current now. Steps nest: the outermost one is pushed.
+    class Step
     {
     public:
-        explicit RecordedChange(SolvingSession& session) : RecordedChange(session, session.currentCell()) {}
-        // An aid's change also records the red marks it sets; the solver's own changes do not
+        explicit Step(SolvingSession& session) : Step(session, session.currentCell()) {}
+        // An aid's step also takes back the red marks it sets; the solver's own steps do not
         // (a click clears the marks of a check for good).
-        RecordedChange(SolvingSession& session, std::optional<grid::CellIndex> currentBefore, bool aid = false);
-        ~RecordedChange();
-        RecordedChange(const RecordedChange&) = delete;
-        RecordedChange& operator=(const RecordedChange&) = delete;
+        Step(SolvingSession& session, std::optional<grid::CellIndex> currentBefore, bool aid = false);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
 
     private:
         SolvingSession& m_session;
@@ -174,11 +182,20 @@ private:
     // Selects the definitions of the cell that has the focus.
     void selectDefinitionsOfFocus();
     void selectDefinitions(grid::CellIndex index);
+    // The cursor on `index`, which the view shows green. Precondition: `index` is white.
+    void showAsCurrent(grid::CellIndex index);
+    // No cursor, no green cell.
+    void clearCursor();
+    // A grid read over the board may turn the cursor's cell black: it is no cursor then.
+    void forgetCursorTurnedBlack();
     // The focus and the green mark on `index`, its definitions selected; no focus rule runs.
     void makeCurrent(grid::CellIndex index);
-    // Sets the texts of a step's cells, before or after it, then its current cell.
-    void apply(const HistoryStep& step, bool forward);
-    unsigned marksOf(grid::CellIndex index) const;
+    friend class SolvingStep;
+    // Sets a step's cells as they were before it or as it left them, then the current cell.
+    void restoreCells(const QList<SolvedCellChange>& changes, bool forward, bool withWrongMarks,
+                      std::optional<grid::CellIndex> current);
+    SolvedCell solvedCell(grid::CellIndex index) const;
+    void cellAboutToChange(grid::CellIndex index) override;
     // The modern input's rules.
     void typedModern(grid::CellIndex index, const QString& letter);
     void clickedModern(grid::CellIndex index, bool wasCurrent);
@@ -199,16 +216,19 @@ private:
     std::optional<int> m_rowInView;
     std::optional<int> m_columnInView;
     grid::Direction m_direction = grid::Direction::Horizontal;
+    // The cursor: the cell the rules made current, shown green.
+    std::optional<grid::CellIndex> m_current;
     std::optional<int> m_result;
     bool m_modernInput = false;
     Aids m_aids;
-    CellHistory m_history;
-    // The change being recorded: the texts when it began, and how deep changes nest.
-    int m_changeDepth = 0;
-    QStringList m_textsBeforeChange;
-    QList<unsigned> m_marksBeforeChange;
-    bool m_changeIsAid = false;
-    std::optional<grid::CellIndex> m_currentBeforeChange;
+    QUndoStack m_history;
+    // The step being made: how deep steps nest, the cells it changed so far as they were
+    // before it, and where the cursor stood.
+    int m_stepDepth = 0;
+    bool m_stepIsAid = false;
+    QList<SolvedCellChange> m_stepChanges;
+    std::bitset<grid::kCellCount> m_stepCells;
+    std::optional<grid::CellIndex> m_currentBeforeStep;
 };
 
 }  // namespace session

@@ -20,11 +20,12 @@ GridCell::GridCell(grid::CellIndex index, session::CellBoard& board, QWidget* pa
     setDragEnabled(false);
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, true);
-    // Every change of the text runs the change rule, whoever made it; what the board sets
-    // comes back unchanged and stops there.
+    // An edit in place runs the change rule; the text the board had shown is no edit of the
+    // user's and never goes back to it.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         nameForScreenReaders();
-        m_board.textEdited(m_index, text);
+        if (!m_showing)
+            m_board.textEdited(m_index, text);
     });
     nameForScreenReaders();
 }
@@ -39,8 +40,11 @@ void GridCell::nameForScreenReaders()
 
 void GridCell::showText(const QString& text)
 {
-    if (this->text() != text)
-        setText(text);
+    if (this->text() == text)
+        return;
+    m_showing = true;
+    setText(text);
+    m_showing = false;
 }
 
 void GridCell::showColours(grid::Background background, bool wrong, bool revealed, bool tinted)

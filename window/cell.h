@@ -63,4 +63,6 @@ private:
     bool m_revealed = false;
     bool m_tinted = false;
     bool m_quietFocus = false;
+    // The board's text is being shown: the change it makes is not the user's.
+    bool m_showing = false;
 };

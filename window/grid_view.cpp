@@ -21,7 +21,6 @@ GridView::GridView(session::CellBoard& board, QWidget* panel, const QString& nam
 
 void GridView::showCell(grid::CellIndex index)
 {
-    // Setting the text runs the change rule, which may change the colours: read them after.
     cell(index)->showText(m_board.text(index));
     cell(index)->showColours(m_board.background(index), m_board.isWrong(index), m_board.isRevealed(index),
                              m_board.isTinted(index));

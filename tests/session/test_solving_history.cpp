@@ -7,7 +7,6 @@
 #include <QtTest>
 
 using grid::Background;
-using session::CellHistory;
 using session::SolvingSession;
 using testing::greenCells;
 
@@ -128,7 +127,7 @@ private slots:
             session.textEdited(2, QString());
             break;
         case Change::Recorded: {
-            SolvingSession::RecordedChange shown(session);
+            const SolvingSession::Step shown(session);
             session.clearGrid();
             session.showPuzzle(testing::puzzleWithBlacks({20}));
             break;
@@ -224,10 +223,16 @@ private slots:
         QCOMPARE(history.count(), 1);
         QVERIFY(!session.canUndo());
         QVERIFY(!session.canRedo());
+        // Clean: nothing of the solver's yet on this grid, until a step and while it is undone.
+        QVERIFY(session.history().isClean());
 
         type(session, QStringLiteral("z"));
+        QVERIFY(!session.history().isClean());
+        session.undo();
+        QVERIFY(session.history().isClean());
+        session.redo();
         {
-            SolvingSession::RecordedChange shown(session);
+            const SolvingSession::Step shown(session);
             session.clearGrid();
             session.showPuzzle(testing::puzzleWithBlacks({}));
         }
@@ -270,17 +275,20 @@ private slots:
 
     void oldestStepsAreForgotten()
     {
-        CellHistory history;
-        for (int i = 0; i <= CellHistory::kMaxSteps; ++i)
-            history.record({{{0, QString::number(i), QString::number(i + 1)}}, 0, 0});
-        QCOMPARE(history.stepCount(), CellHistory::kMaxSteps);
-        std::optional<session::HistoryStep> last;
-        while (const std::optional<session::HistoryStep> step = history.takeUndo())
-            last = step;
-        QVERIFY(last);
-        QCOMPARE(last->edits.first().before, QStringLiteral("1"));
-        history.record({});
-        QVERIFY(history.canRedo());  // an empty step is no change
+        SolvingSession session;
+        open(session);
+        for (int i = 0; i <= SolvingSession::kMaxSteps; ++i)
+            session.textEdited(0, QString::number(i));
+        int undone = 0;
+        while (session.canUndo()) {
+            session.undo();
+            ++undone;
+        }
+        QCOMPARE(undone, SolvingSession::kMaxSteps);
+        // The first step, from the empty cell to "0", is the one forgotten.
+        QCOMPARE(session.text(0), QStringLiteral("0"));
+        session.editingKeyPressed(0);
+        QVERIFY(session.canRedo());  // a rule that changes no letter is no step
     }
 };
 

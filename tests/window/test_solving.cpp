@@ -4,6 +4,9 @@
 #include "support/controls.h"
 #include "window_helpers.h"
 
+#include "session/solving_session.h"
+#include "window/grid_view.h"
+
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -51,6 +54,18 @@ void verifyDefinitionsOf(MainWindow& window, int index)
     QVERIFY(testing::ui(window).List2->currentItem()->isSelected());
 }
 
+// Counts the edits in place the view reports to the rules.
+class CountingSession : public session::SolvingSession
+{
+public:
+    int edits = 0;
+    void textEdited(grid::CellIndex index, const QString& text) override
+    {
+        ++edits;
+        SolvingSession::textEdited(index, text);
+    }
+};
+
 }  // namespace
 
 class TestSolving : public QObject
@@ -80,6 +95,7 @@ private slots:
     void clickMakesTheCellCurrent_data();
     void clickMakesTheCellCurrent();
     void clickRestoresBlackCells();
+    void theViewReportsOnlyTheUsersEdits();
     void directionModeCycles();
     void menuShortcutsFromACell_data();
     void menuShortcutsFromACell();
@@ -417,6 +433,36 @@ void TestSolving::clickMakesTheCellCurrent()
     QCOMPARE(focusedCell(window), cell);
     QCOMPARE(greenCells(window), QList<int>{cell});
     verifyDefinitionsOf(window, cell);
+}
+
+// What the rules set on a cell is shown, never reported back as an edit; an edit in place
+// still reaches the rules.
+void TestSolving::theViewReportsOnlyTheUsersEdits()
+{
+    CountingSession session;
+    QWidget panel;
+    GridView view(session, &panel, QStringLiteral("cos_"));
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+    QStringList texts(grid::kCellCount, QStringLiteral("e"));
+    texts[3] = grid::blackMarker();
+    session.restoreTexts(texts);
+    session.makeFirstWhiteCellCurrent();
+    session.clicked(0);
+    session.typed(0, QStringLiteral("a"), true);
+    session.hideAnswers();
+    QCOMPARE(view.cell(3)->text(), grid::blackMarker());
+    QCOMPARE(view.cell(1)->text(), QString());
+    QCOMPARE(session.edits, 0);
+
+    session.typed(1, QStringLiteral("b"), true);
+    QCOMPARE(view.cell(1)->text(), QStringLiteral("B"));
+    view.cell(1)->setFocus();
+    view.cell(1)->end(false);
+    QTest::keyClick(view.cell(1), Qt::Key_Backspace);
+    QCOMPARE(session.edits, 1);
+    QCOMPARE(session.text(1), QString());
 }
 
 // Clicking a black cell leaves it black and current; its "$", once erased, comes back

@@ -70,8 +70,10 @@ QImage readKeptImage(const QString& path, const QSize& pixels)
     return image;
 }
 
-// Each window size has its picture, and a big one: only the last few sizes' stay kept.
-constexpr int kKeptSizes = 3;
+// Each window size has its picture, and a big one: only the last few sizes' stay kept. One
+// start paints the window at up to four sizes, with a window manager or without: fewer kept
+// would have each start draw every one of them again.
+constexpr int kKeptSizes = 8;
 
 // Removes the kept images of the picture named `baseName` but the `keep` newest.
 void pruneKeptImages(const QString& directory, const QString& baseName, int keep)

@@ -98,7 +98,10 @@ WrapButton* commandButton(QWidget* parent, const QString& name, const QString& t
 
 PictureBox* picture(QWidget* parent, const QString& name, const QString& resource)
 {
-    return placed(new PictureBox(QStringLiteral(":/resources/") + resource, parent), name);
+    auto* box = placed(new PictureBox(QStringLiteral(":/resources/") + resource, parent), name);
+    // Read back as pixels at the next start rather than parsed and drawn from SVG again.
+    box->setKeptBetweenRuns(true);
+    return box;
 }
 
 QLabel* panelLabel(QWidget* parent, const QString& name)
@@ -146,7 +149,6 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(texts::windowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/resources/window_icon.svg")));
     resize(9465 / design::kTwipsPerPixel, 6090 / design::kTwipsPerPixel);
     m_helpFile = QDir(m_programDirectory).filePath(texts::helpFileName());
     buildControls();
@@ -158,6 +160,8 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     accessible::nameControls(this);
     ui.Command6->setAccessibleName(accessible::directionName(m_game.solving().direction()));
     buildSolverAids();
+    // The icon is drawn from SVG at every size the platform asks for: after the first frame.
+    m_stage->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
@@ -220,7 +224,6 @@ void MainWindow::buildControls()
     }
     c.Image2 = picture(s, QStringLiteral("Image2"), QStringLiteral("cover.svg"));
     c.Image2->setFramed(true);
-    c.Image2->setKeptBetweenRuns(true);
 
     c.Cadre2 = placed(new QFrame(s), QStringLiteral("Cadre2"));
     colours::setPanelColour(c.Cadre2, colours::kGridBlue);
@@ -880,6 +883,11 @@ void MainWindow::changeEvent(QEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_stage && event->type() == QEvent::Paint) {
+        m_stage->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/resources/window_icon.svg"))); });
+        return false;
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
         && m_screenArea.isValid()) {
         // A window manager frames the window before it shows it: a window without a frame

@@ -618,9 +618,15 @@ void MainWindow::followScale()
         menuBar()->setFont(font);
         for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
             menu->setFont(font);
-            // The style widens a check box with the text but not the menu: room for it.
-            menu->setMinimumWidth(0);
-            menu->setMinimumWidth(menu->sizeHint().width() + menu->fontMetrics().height());
+            // The style widens a check box with the text but not the menu: room for it, measured
+            // when the menu opens (measuring every entry at each scale delays the first frame).
+            if (!menu->property("widthFollowed").toBool()) {
+                menu->setProperty("widthFollowed", true);
+                connect(menu, &QMenu::aboutToShow, menu, [menu] {
+                    menu->setMinimumWidth(0);
+                    menu->setMinimumWidth(menu->sizeHint().width() + menu->fontMetrics().height());
+                });
+            }
         }
         QToolTip::setFont(font);
     }

@@ -40,15 +40,18 @@ QString PictureBox::keptImagePath(const QSize& pixels) const
     if (directory.isEmpty())
         return QString();
     // The picture's bytes name the file, so that a new picture is never shown from an old image.
-    QFile source(m_resource);
-    if (!source.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray digest = QCryptographicHash::hash(source.readAll(), QCryptographicHash::Sha1).toHex().left(16);
+    if (m_digest.isEmpty()) {
+        QFile source(m_resource);
+        if (!source.open(QIODevice::ReadOnly))
+            return QString();
+        m_digest = QString::fromLatin1(
+            QCryptographicHash::hash(source.readAll(), QCryptographicHash::Sha1).toHex().left(16));
+    }
     return QDir(directory).filePath(QStringLiteral("%1-%2x%3-%4.argb")
                                         .arg(QFileInfo(m_resource).baseName())
                                         .arg(pixels.width())
                                         .arg(pixels.height())
-                                        .arg(QString::fromLatin1(digest)));
+                                        .arg(m_digest));
 }
 
 namespace {

@@ -901,8 +901,29 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         windowHandle()->removeEventFilter(this);
         m_withoutWindowManager = windowHandle()->frameMargins().isNull();
         // On the native window: the widget's own geometry would drop its maximised state.
-        if (m_withoutWindowManager && size() != m_screenArea.size())
+        if (m_withoutWindowManager && size() != m_screenArea.size()) {
+            // Not painted at the size it leaves: the first frame is the one at the screen's size.
+            setUpdatesEnabled(false);
+            const QSize grown = m_screenArea.size();
+            auto* resized = new QObject(this);
+            const auto paintAgain = [this, resized] {
+                resized->deleteLater();
+                setUpdatesEnabled(true);
+            };
+            connect(windowHandle(), &QWindow::heightChanged, resized, [this, grown, paintAgain] {
+                if (windowHandle()->size() == grown)
+                    paintAgain();
+            });
+            connect(windowHandle(), &QWindow::widthChanged, resized, [this, grown, paintAgain] {
+                if (windowHandle()->size() == grown)
+                    paintAgain();
+            });
+            // Should the platform keep the size, the window is painted at the one it has.
+            QTimer::singleShot(500, resized, paintAgain);
             windowHandle()->setGeometry(m_screenArea);
+            m_screenArea = QRect();
+            return true;
+        }
         m_screenArea = QRect();
     } else if (watched == ui.File1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

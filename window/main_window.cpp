@@ -105,7 +105,10 @@ WrapButton* commandButton(QWidget* parent, const QString& name, const QString& t
 
 PictureBox* picture(QWidget* parent, const QString& name, const QString& resource)
 {
-    return placed(new PictureBox(QStringLiteral(":/resources/") + resource, parent), name);
+    auto* box = placed(new PictureBox(QStringLiteral(":/resources/") + resource, parent), name);
+    // Read back as pixels at the next start rather than parsed and drawn from SVG again.
+    box->setKeptBetweenRuns(true);
+    return box;
 }
 
 QLabel* panelLabel(QWidget* parent, const QString& name)
@@ -153,7 +156,6 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(texts::windowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/resources/window_icon.svg")));
     resize(9465 / design::kTwipsPerPixel, 6090 / design::kTwipsPerPixel);
     m_helpFile = QDir(m_programDirectory).filePath(texts::helpFileName());
     buildControls();
@@ -165,6 +167,8 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     accessible::nameControls(this);
     ui.Command6->setAccessibleName(accessible::directionName(m_game.solving().direction()));
     buildSolverAids();
+    // The icon is drawn from SVG at every size the platform asks for: after the first frame.
+    m_stage->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
@@ -227,7 +231,6 @@ void MainWindow::buildControls()
     }
     c.Image2 = picture(s, QStringLiteral("Image2"), QStringLiteral("cover.svg"));
     c.Image2->setFramed(true);
-    c.Image2->setKeptBetweenRuns(true);
 
     c.Cadre2 = placed(new QFrame(s), QStringLiteral("Cadre2"));
     colours::setPanelColour(c.Cadre2, colours::kGridBlue);
@@ -609,9 +612,15 @@ void MainWindow::followScale()
         menuBar()->setFont(font);
         for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
             menu->setFont(font);
-            // The style widens a check box with the text but not the menu: room for it.
-            menu->setMinimumWidth(0);
-            menu->setMinimumWidth(menu->sizeHint().width() + menu->fontMetrics().height());
+            // The style widens a check box with the text but not the menu: room for it, measured
+            // when the menu opens (measuring every entry at each scale delays the first frame).
+            if (!menu->property("widthFollowed").toBool()) {
+                menu->setProperty("widthFollowed", true);
+                connect(menu, &QMenu::aboutToShow, menu, [menu] {
+                    menu->setMinimumWidth(0);
+                    menu->setMinimumWidth(menu->sizeHint().width() + menu->fontMetrics().height());
+                });
+            }
         }
         QToolTip::setFont(font);
     }
@@ -877,6 +886,11 @@ void MainWindow::changeEvent(QEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_stage && event->type() == QEvent::Paint) {
+        m_stage->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/resources/window_icon.svg"))); });
+        return false;
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
         && m_screenArea.isValid()) {
         // A window manager frames the window before it shows it: a window without a frame
@@ -884,8 +898,29 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         windowHandle()->removeEventFilter(this);
         m_withoutWindowManager = windowHandle()->frameMargins().isNull();
         // On the native window: the widget's own geometry would drop its maximised state.
-        if (m_withoutWindowManager && size() != m_screenArea.size())
+        if (m_withoutWindowManager && size() != m_screenArea.size()) {
+            // Not painted at the size it leaves: the first frame is the one at the screen's size.
+            setUpdatesEnabled(false);
+            const QSize grown = m_screenArea.size();
+            auto* resized = new QObject(this);
+            const auto paintAgain = [this, resized] {
+                resized->deleteLater();
+                setUpdatesEnabled(true);
+            };
+            connect(windowHandle(), &QWindow::heightChanged, resized, [this, grown, paintAgain] {
+                if (windowHandle()->size() == grown)
+                    paintAgain();
+            });
+            connect(windowHandle(), &QWindow::widthChanged, resized, [this, grown, paintAgain] {
+                if (windowHandle()->size() == grown)
+                    paintAgain();
+            });
+            // Should the platform keep the size, the window is painted at the one it has.
+            QTimer::singleShot(500, resized, paintAgain);
             windowHandle()->setGeometry(m_screenArea);
+            m_screenArea = QRect();
+            return true;
+        }
         m_screenArea = QRect();
     } else if (watched == ui.File1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

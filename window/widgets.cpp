@@ -40,15 +40,18 @@ QString PictureBox::keptImagePath(const QSize& pixels) const
     if (directory.isEmpty())
         return QString();
     // The picture's bytes name the file, so that a new picture is never shown from an old image.
-    QFile source(m_resource);
-    if (!source.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray digest = QCryptographicHash::hash(source.readAll(), QCryptographicHash::Sha1).toHex().left(16);
+    if (m_digest.isEmpty()) {
+        QFile source(m_resource);
+        if (!source.open(QIODevice::ReadOnly))
+            return QString();
+        m_digest = QString::fromLatin1(
+            QCryptographicHash::hash(source.readAll(), QCryptographicHash::Sha1).toHex().left(16));
+    }
     return QDir(directory).filePath(QStringLiteral("%1-%2x%3-%4.argb")
                                         .arg(QFileInfo(m_resource).baseName())
                                         .arg(pixels.width())
                                         .arg(pixels.height())
-                                        .arg(QString::fromLatin1(digest)));
+                                        .arg(m_digest));
 }
 
 namespace {
@@ -70,8 +73,10 @@ QImage readKeptImage(const QString& path, const QSize& pixels)
     return image;
 }
 
-// Each window size has its picture, and a big one: only the last few sizes' stay kept.
-constexpr int kKeptSizes = 3;
+// Each window size has its picture, and a big one: only the last few sizes' stay kept. One
+// start paints the window at up to four sizes, with a window manager or without: fewer kept
+// would have each start draw every one of them again.
+constexpr int kKeptSizes = 8;
 
 // Removes the kept images of the picture named `baseName` but the `keep` newest.
 void pruneKeptImages(const QString& directory, const QString& baseName, int keep)

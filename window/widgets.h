@@ -38,6 +38,7 @@ private:
 
     QString m_resource;
     mutable std::unique_ptr<QSvgRenderer> m_renderer;
+    mutable QString m_digest;  // of the picture's bytes, read once
     QImage m_drawn;  // the kept picture at the current size
     bool m_framed = false;
     bool m_kept = false;

@@ -29,25 +29,25 @@ void TestCoverCache::keepsAFewSizes()
     PictureBox cover(QStringLiteral(":/resources/cover.svg"));
     cover.setKeptBetweenRuns(true);
     QString last;
-    for (int side = 200; side < 260; side += 10) {
+    for (int side = 200; side < 300; side += 10) {
         cover.resize(side, side);
         cover.grab();
         QTest::qWait(20);  // file times a little apart
         last = QStringLiteral("cover-%1x%1-").arg(side);
     }
     const QStringList files = kept();
-    QCOMPARE(files.size(), 3);
+    QCOMPARE(files.size(), 8);
     QVERIFY2(files.first().startsWith(last), qPrintable(files.join(u' ')));
     QVERIFY(QFile::exists(other.fileName()));
 
     // A size shown again is read, not drawn, and counts as new.
-    cover.resize(230, 230);
+    cover.resize(220, 220);
     cover.grab();
     QTest::qWait(20);
-    cover.resize(260, 260);
+    cover.resize(300, 300);
     cover.grab();
-    QVERIFY(kept().join(u' ').contains(QStringLiteral("cover-230x230-")));
-    QCOMPARE(kept().size(), 3);
+    QVERIFY(kept().join(u' ').contains(QStringLiteral("cover-220x220-")));
+    QCOMPARE(kept().size(), 8);
     cache.removeRecursively();
 }
 

@@ -111,7 +111,8 @@ void TestStartup::listsGridFilesAndSelectsTheFirst()
     QVERIFY(!testing::ui(window).Cadre2->isVisible());
     QCOMPARE(testing::ui(window).List1->count(), 0);
     QCOMPARE(window.windowTitle(), QStringLiteral(" "));
-    QVERIFY(!window.windowIcon().isNull());
+    // Drawn after the first frame, so that it never holds the window back.
+    QTRY_VERIFY(!window.windowIcon().isNull());
     QCOMPARE(testing::ui(window).Command6->text(), kAcross);
     QCOMPARE(widgetShownAt(window, testing::ui(window).PictH), testing::ui(window).PictH);
 }

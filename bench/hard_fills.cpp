@@ -1,6 +1,7 @@
 // Remplir on hard patterns (bench/dures*.txt: 20 to 26 black cells, runs up to 14): fills found,
 // proven impossible and undecided, times and words tried per second, beside Qxw on the same
 // patterns and words. Needs no display.
+#include "authoring_figures.h"
 #include "qxw_peer.h"
 
 #include "authoring/black_cells.h"
@@ -28,15 +29,6 @@ QTextStream& out()
 {
     static QTextStream stream(stdout);
     return stream;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 struct Run
@@ -142,25 +134,19 @@ int main(int argc, char* argv[])
     }
 
     QString qxwWords;
-    if (qxw.available()) {
-        QStringList words;
-        for (const authoring::Word& word : load.list.words()) {
-            if (word.rank <= authoring::kOtherForm)
-                words.append(QString::fromStdString(word.letters));
-        }
-        qxwWords = qxw.writeWords(QStringLiteral("mots-courants.txt"), words);
-    }
+    if (qxw.available())
+        qxwWords = qxw.writeWords(QStringLiteral("mots-courants.txt"), bench::fillWords(load.list));
 
     out() << "pattern   blacks longest  filled impossible undecided  median   slowest   words tried/s   Qxw\n";
     int filled = 0, impossible = 0, undecided = 0, broken = 0;
     long allNodes = 0;
     double allSeconds = 0;
-    std::vector<double> allTimes;
+    QList<double> allTimes;
     for (std::size_t i = 0; i < patterns.size(); ++i) {
         int f = 0, p = 0, u = 0;
         long nodes = 0;
         double seconds = 0;
-        std::vector<double> times;
+        QList<double> times;
         for (const Run& run : runs[i]) {
             f += run.outcome == authoring::FillOutcome::Filled;
             p += run.outcome == authoring::FillOutcome::Impossible;
@@ -193,7 +179,7 @@ int main(int argc, char* argv[])
                      .arg(f, 7)
                      .arg(p, 10)
                      .arg(u, 9)
-                     .arg(median(times), 7, 'f', 2)
+                     .arg(bench::median(times), 7, 'f', 2)
                      .arg(*std::max_element(times.begin(), times.end()), 7, 'f', 2)
                      .arg(seconds > 0 ? nodes / seconds : 0, 13, 'f', 0)
                      .arg(peer);
@@ -204,7 +190,7 @@ int main(int argc, char* argv[])
                  .arg(filled)
                  .arg(impossible)
                  .arg(undecided)
-                 .arg(median(allTimes), 0, 'f', 2)
+                 .arg(bench::median(allTimes), 0, 'f', 2)
                  .arg(*std::max_element(allTimes.begin(), allTimes.end()), 0, 'f', 2)
                  .arg(allSeconds > 0 ? allNodes / allSeconds : 0, 0, 'f', 0);
     if (broken) {

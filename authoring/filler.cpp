@@ -2,6 +2,8 @@
 
 #include "authoring/french_words.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -495,12 +497,16 @@ std::vector<std::string> wordsToChange(std::vector<std::string> last, unsigned s
     return last;
 }
 
-QString blockedMessage(FillOutcome outcome, const Slot& slot)
+// `limit`: the time limit in seconds, when it is what stopped the fill.
+QString blockedMessage(FillOutcome outcome, const Slot& slot, std::optional<double> limit)
 {
     const QString where = slotName(slot);
     if (outcome == FillOutcome::Impossible)
         return QStringLiteral("Cette grille ne peut pas être remplie : aucun mot de la liste ne convient en %1.")
             .arg(where);
+    if (limit)
+        return QStringLiteral("Aucun remplissage trouvé en %1 s : le mot qui bloque le plus souvent est en %2.")
+            .arg(QLocale(QLocale::French).toString(*limit), where);
     return QStringLiteral("Aucun remplissage trouvé : le mot qui bloque le plus souvent est en %1.").arg(where);
 }
 
@@ -516,11 +522,11 @@ FillResult fillDraft(const WordList& list, const Draft& draft, const FillOptions
     result.cells = draft;
     while (result.cells.size() < grid::kCellCount)
         result.cells.append(QString());
-    auto finish = [&](FillOutcome outcome, std::optional<Slot> blocking = std::nullopt) {
+    auto finish = [&](FillOutcome outcome, std::optional<Slot> blocking = std::nullopt, bool timedOut = false) {
         result.outcome = outcome;
         result.blocking = std::move(blocking);
         if (result.blocking)
-            result.message = blockedMessage(outcome, *result.blocking);
+            result.message = blockedMessage(outcome, *result.blocking, timedOut ? std::optional<double>(options.seconds) : std::nullopt);
         else if (outcome == FillOutcome::Cancelled)
             result.message = QStringLiteral("Remplissage interrompu.");
         result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -621,7 +627,7 @@ FillResult fillDraft(const WordList& list, const Draft& draft, const FillOptions
             continue;
         if (stop == Stop::None)  // the whole tree was searched
             return finish(FillOutcome::Impossible, slotList[search.mostFailing()]);
-        return finish(FillOutcome::NotFound, slotList[search.mostFailing()]);
+        return finish(FillOutcome::NotFound, slotList[search.mostFailing()], stop == Stop::Time);
     }
     return finish(FillOutcome::NotFound, std::nullopt);
 }

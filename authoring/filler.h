@@ -31,7 +31,7 @@ struct FillOptions
     // The words the last fill of these cells wrote: more than half of them are kept out, drawn
     // by the seed, so that the new fill shares at most half of its words with that one.
     std::vector<std::string> differentFrom;
-    double seconds = 20;           // overall time limit
+    double seconds = 10;           // overall time limit: past it the fill stops, NotFound
     int restarts = 1000;           // fresh starts with another word order, at most
     long nodesPerRestart = 300;    // words tried before the first fresh start, 10 % more each time
 };

@@ -144,6 +144,16 @@ QueryFigures measureQueries(const authoring::WordList& list, const QList<authori
     return figures;
 }
 
+QStringList fillWords(const authoring::WordList& list)
+{
+    QStringList words;
+    for (const authoring::Word& word : list.words()) {
+        if (word.rank <= authoring::kOtherForm)
+            words.append(QString::fromStdString(word.letters));
+    }
+    return words;
+}
+
 FillFigures measureFills(const QString& listPath, QList<PatternRuns> patterns, int seeds, const QxwPeer& qxw,
                          int qxwRuns, double qxwTimeout)
 {
@@ -180,13 +190,7 @@ FillFigures measureFills(const QString& listPath, QList<PatternRuns> patterns, i
         if (!qxw.available())
             continue;
         if (qxwWords.isEmpty()) {
-            // The words the desk's fill may use, no more, no fewer (its demand only orders them).
-            QStringList words;
-            for (const authoring::Word& word : scoring.list.words()) {
-                if (word.rank <= authoring::kOtherForm)
-                    words.append(QString::fromStdString(word.letters));
-            }
-            qxwWords = qxw.writeWords(QStringLiteral("mots-courants.txt"), words);
+            qxwWords = qxw.writeWords(QStringLiteral("mots-courants.txt"), fillWords(scoring.list));
         }
         const QString deck = qxw.writeDeck(pattern.name + QStringLiteral(".qxd"), pattern.draft);
         for (int run = 0; run < qxwRuns && !pattern.qxwTimedOut; ++run) {

@@ -77,6 +77,10 @@ struct FillFigures
     QString problem;  // a fill that failed or broke a rule
 };
 
+// The words the desk's fill may use, no more, no fewer (its demand only orders them): what Qxw
+// is given.
+QStringList fillWords(const authoring::WordList& list);
+
 // Each pattern filled with `seeds` seeds from a freshly loaded list, default options; Qxw
 // `qxwRuns` times on the words the fill may use.
 FillFigures measureFills(const QString& listPath, QList<PatternRuns> patterns, int seeds, const QxwPeer& qxw,

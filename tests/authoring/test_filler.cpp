@@ -154,6 +154,22 @@ private slots:
         QCOMPARE(result.message, QStringLiteral("Remplissage interrompu."));
     }
 
+    // Past its time limit a fill stops undecided, saying so and naming the slot that blocked
+    // most often.
+    void outOfTime()
+    {
+        FillOptions options;
+        options.seconds = 0;
+        const Draft draft = fixtures::draftOf({u".O."_s, u"..."_s, u"..."_s});
+        const FillResult result = fillDraft(fixtures::fixtureList(), draft, options);
+        QCOMPARE(result.outcome, FillOutcome::NotFound);
+        QCOMPARE(result.cells, draft);
+        QVERIFY(result.blocking);
+        QCOMPARE(result.message, QStringLiteral("Aucun remplissage trouvé en 0\u00A0s\u00A0: le mot qui bloque le plus "
+                                                "souvent est en %1.")
+                                     .arg(slotName(*result.blocking)));
+    }
+
     // An open block of 8 by 8 keeps the filler busy: the progress comes from the filling
     // thread, and a cancel raised there, as a window's button would from its own, ends the fill.
     void cancelledWhileFilling()

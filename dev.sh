@@ -45,7 +45,8 @@ run)
     ;;
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
-    build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # The benchmarks are built too (not run), so that a change that breaks them is seen.
+    build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRUCIVERBE_BENCH=ON
     mkdir -p build-test
     ctest --test-dir build-test --output-on-failure -j "$jobs" | tee build-test/ctest.log
     # Once more under AddressSanitizer and UndefinedBehaviorSanitizer: any report fails.

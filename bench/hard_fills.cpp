@@ -35,6 +35,7 @@ struct Run
 {
     authoring::FillOutcome outcome = authoring::FillOutcome::NotFound;
     double seconds = 0;
+    bool broken = false;  // filled with words the check refuses
     long nodes = 0;
 };
 
@@ -121,9 +122,8 @@ int main(int argc, char* argv[])
                 run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 run.outcome = result.outcome;
                 run.nodes = result.nodes;
-                if (result.outcome == authoring::FillOutcome::Filled
-                    && !authoring::checkWords(load.list, result.cells).empty())
-                    run.outcome = authoring::FillOutcome::Failed;
+                run.broken = result.outcome == authoring::FillOutcome::Filled
+                             && !authoring::checkWords(load.list, result.cells).empty();
             }
         }));
         threads.back()->start();
@@ -148,10 +148,10 @@ int main(int argc, char* argv[])
         double seconds = 0;
         QList<double> times;
         for (const Run& run : runs[i]) {
-            f += run.outcome == authoring::FillOutcome::Filled;
+            f += run.outcome == authoring::FillOutcome::Filled && !run.broken;
             p += run.outcome == authoring::FillOutcome::Impossible;
             u += run.outcome == authoring::FillOutcome::NotFound;
-            broken += run.outcome == authoring::FillOutcome::Failed;
+            broken += run.broken;
             nodes += run.nodes;
             seconds += run.seconds;
             times.push_back(run.seconds);

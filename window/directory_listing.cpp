@@ -2,7 +2,6 @@
 
 #include "grid/grid_file_names.h"
 
-#include <QDir>
 
 #include <chrono>
 
@@ -10,9 +9,10 @@ DirectoryListing listDirectory(const QString& path)
 {
     DirectoryListing listing;
     listing.path = path;
-    listing.directories = QDir(path).entryList(QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    // Read apart from QDir, which leaves out the names that are not UTF-8.
-    for (const grid::ListedGridFile& file : grid::listGridFiles(path)) {
+    // One reading of the directory for both lists.
+    grid::DirectoryEntries entries = grid::listDirectoryEntries(path);
+    listing.directories = std::move(entries.directories);
+    for (const grid::ListedGridFile& file : std::as_const(entries.grids)) {
         listing.grids.append(file.name);
         if (!file.openable)
             listing.unopenable.append(file.name);

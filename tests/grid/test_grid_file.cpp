@@ -294,6 +294,18 @@ void TestGridFile::gridFilesAreListedAsQDirListsThem()
     names.removeOne(u"latin1_été.grd"_s);
     QCOMPARE(names, byQDir);
     QCOMPARE(byQDir.size(), 6);
+
+    // The subdirectories from the same reading, as QDir lists them: links to directories
+    // in, hidden ones out.
+    QVERIFY(directory.mkdir(u"Zèbre"_s));
+    QVERIFY(directory.mkdir(u"alpha"_s));
+    QVERIFY(directory.mkdir(u".cachés"_s));
+    QVERIFY(QFile::link(directory.filePath(u"alpha"_s), directory.filePath(u"Lien vers alpha"_s)));
+    const grid::DirectoryEntries entries = grid::listDirectoryEntries(dir.path());
+    QCOMPARE(entries.directories,
+             directory.entryList(QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    QCOMPARE(entries.directories.size(), 4);
+    QCOMPARE(entries.grids.size(), 7);
 }
 
 void TestGridFile::onlyRegularFilesAreRead_data()

@@ -7,7 +7,8 @@ namespace authoring {
 bool isCommonWord(const WordList& list, const QString& spelling)
 {
     // Common as « Mots courants » takes it: the score that demand asks for.
-    return list.contains(spelling) && list.score(spelling) >= kDemandScores[0];
+    // score() is 0 for a word the list lacks.
+    return list.score(spelling) >= kDemandScores[0];
 }
 
 DraftStatistics statisticsOf(const WordList& list, const Draft& draft)

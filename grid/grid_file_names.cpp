@@ -83,9 +83,4 @@ DirectoryEntries listDirectoryEntries(const QString& directory)
     return entries;
 }
 
-QList<ListedGridFile> listGridFiles(const QString& directory)
-{
-    return listDirectoryEntries(directory).grids;
-}
-
 }  // namespace grid

@@ -16,17 +16,17 @@ struct ListedGridFile
 
 struct DirectoryEntries
 {
-    QStringList directories;      // subdirectories (and links to them), hidden ones left out
-    QList<ListedGridFile> grids;  // see listGridFiles
+    // Subdirectories (and links to them), hidden ones left out. One whose name is not UTF-8
+    // is left out, as QDir leaves it out: it could not be entered.
+    QStringList directories;
+    // The files (and links to files) whose names end with ".grd" in any case, hidden ones
+    // left out: what QDir lists, plus the names that Qt cannot decode and so leaves out
+    // without a word.
+    QList<ListedGridFile> grids;
 };
 
-// The files of `directory` (and links to files) whose names end with ".grd" in any case,
-// hidden ones left out, by name without regard to case: what QDir lists, plus the names
-// that Qt cannot decode and so leaves out without a word.
-QList<ListedGridFile> listGridFiles(const QString& directory);
-// The same grids and the subdirectories, from one reading of the directory; both sorted by
-// name without regard to case. A subdirectory whose name is not UTF-8 is left out, as QDir
-// leaves it out: it could not be entered.
+// The subdirectories and grid files of `directory`, from one reading of it, each sorted by
+// name without regard to case.
 DirectoryEntries listDirectoryEntries(const QString& directory);
 
 }  // namespace grid

@@ -285,7 +285,7 @@ void TestGridFile::gridFilesAreListedAsQDirListsThem()
     const QStringList byQDir = directory.entryList({u"*.grd"_s}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     QStringList names;
     QStringList unopenable;
-    for (const grid::ListedGridFile& file : grid::listGridFiles(dir.path())) {
+    for (const grid::ListedGridFile& file : grid::listDirectoryEntries(dir.path()).grids) {
         names.append(file.name);
         if (!file.openable)
             unopenable.append(file.name);

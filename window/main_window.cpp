@@ -480,10 +480,8 @@ void MainWindow::buildSolverAids()
 {
     session::SolvingSession& solving = m_game.solving();
     auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("MnuFichier"));
-    ui.MnuOuvrir = new QAction(solverTexts::menuOpen(), file);
-    ui.MnuOuvrir->setObjectName(QStringLiteral("MnuOuvrir"));
-    ui.MnuOuvrir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    file->insertAction(ui.MnuImprimer, ui.MnuOuvrir);
+    ui.MnuOuvrir = addMenuEntry(*file, solverTexts::menuOpen(), QStringLiteral("MnuOuvrir"),
+                                QKeySequence(Qt::CTRL | Qt::Key_O), ui.MnuImprimer);
     file->insertSeparator(ui.MnuImprimer);
     connect(ui.MnuOuvrir, &QAction::triggered, this, [this] {
         const QString path = openFile::askGridFile(this, ui.Dir1->path());
@@ -494,9 +492,7 @@ void MainWindow::buildSolverAids()
     auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("MnuEdit"));
     using Part = session::SolvingSession::Part;
     const auto aid = [this, edit](QAction*& action, const QString& name, const QString& text, auto run, Part part) {
-        action = new QAction(text, edit);
-        action->setObjectName(name);
-        edit->insertAction(ui.MnuEnregistre, action);
+        action = addMenuEntry(*edit, text, name, QKeySequence(), ui.MnuEnregistre);
         connect(action, &QAction::triggered, this, [this, run, part] { run(m_context, part); });
     };
     aid(ui.MnuControlerCase, QStringLiteral("MnuControlerCase"), solverTexts::menuCheckCell(), commands::checkPart,

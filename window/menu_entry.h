@@ -6,13 +6,15 @@
 #include <QMenu>
 #include <QString>
 
-// A new entry `text` at the end of `menu`, named `name`, with `shortcut` when one is given.
+// A new entry `text` in `menu`, before `before` or at the end, named `name`, with `shortcut`
+// when one is given.
 inline QAction* addMenuEntry(QMenu& menu, const QString& text, const QString& name,
-                             const QKeySequence& shortcut = QKeySequence())
+                             const QKeySequence& shortcut = QKeySequence(), QAction* before = nullptr)
 {
-    QAction* action = menu.addAction(text);
+    auto* action = new QAction(text, &menu);
     action->setObjectName(name);
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
+    menu.insertAction(before, action);
     return action;
 }

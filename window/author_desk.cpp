@@ -4,6 +4,7 @@
 #include "authoring/filler.h"
 #include "authoring/grid_check.h"
 #include "authoring/suggestions.h"
+#include "commands/author_writes.h"
 #include "commands/texts.h"
 #include "grid/puzzle.h"
 #include "session/game.h"
@@ -102,6 +103,7 @@ AuthorDesk::AuthorDesk(session::Game& game, GridView& grid, const QString& progr
     connect(m_cancel, &QPushButton::clicked, this, &AuthorDesk::cancelFill);
     connect(m_otherFill, &QPushButton::clicked, this, &AuthorDesk::startOtherFill);
     connect(m_rareForms, &QCheckBox::toggled, this, &AuthorDesk::setRareForms);
+    connect(m_demand, &QComboBox::currentIndexChanged, this, [this](int index) { m_model.setDemand(index); });
     connect(m_extraList, &QPushButton::clicked, this, &AuthorDesk::chooseExtraList);
     connect(m_removeExtra, &QPushButton::clicked, this, &AuthorDesk::removeExtraList);
     connect(m_check, &QPushButton::clicked, this, &AuthorDesk::checkGrid);
@@ -217,11 +219,12 @@ void AuthorDesk::buildControls()
     // narrow it under them.
     m_findings->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    m_workbench = new WorkbenchPanel(m_game, m_words, [this] { return chosenWord(); }, parentWidget(), this);
+    m_workbench = new WorkbenchPanel(m_game, m_model.words(), [this] { return chosenWord(); }, parentWidget(), this);
+    m_model.setBanned(m_workbench->banned());
     m_suggestions->addAction(m_workbench->refuseAction());
     m_suggestions->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_workbench, &WorkbenchPanel::bannedChanged, this, [this] {
-        rebuildWords();
+        m_model.setBanned(m_workbench->banned());
         refreshSoon();
     });
 
@@ -259,12 +262,9 @@ void AuthorDesk::loadWordList(const QString& programDirectory)
     const QString path = QDir(programDirectory).filePath(authoring::wordListFileName());
     auto load = std::make_shared<authoring::WordListLoad>();
     m_reader.start([path, load] { *load = authoring::WordList::load(path); }, [this, load] {
-        m_loading = false;
-        m_listError = load->error;
-        m_read = std::move(load->list);
-        rebuildWords();
+        m_model.listRead(std::move(*load));
         if (!hasWordList())
-            m_listState->setText(breakable(m_listError) + QLatin1Char('\n') + texts::deskAidsOff());
+            m_listState->setText(breakable(m_model.listError()) + QLatin1Char('\n') + texts::deskAidsOff());
         showEnabled();
         refreshSoon();
     });
@@ -360,7 +360,7 @@ void AuthorDesk::showSuggestions(const authoring::Draft& draft)
         return;
     }
     // Only the words the crossings allow, every one of them: the view asks for them in turns.
-    authoring::Suggestions found = authoring::suggestionsFor(m_words, draft, *m_slot, 0);
+    authoring::Suggestions found = authoring::suggestionsFor(m_model.words(), draft, *m_slot, 0);
     m_suggestionsTitle->setText(capitalised(authoring::slotName(*m_slot)));
     m_wordCount->setText(texts::deskWordCount(found.count, QLocale(QLocale::French).toString(found.count)));
     m_suggestionModel->show(std::move(found));
@@ -382,7 +382,7 @@ void AuthorDesk::showFeasibleLetters(const authoring::Draft& draft)
         m_feasible->setText(texts::deskBlackCell(cell));
         return;
     }
-    const QString letters = authoring::feasibleLetters(m_words, draft, *focus);
+    const QString letters = authoring::feasibleLetters(m_model.words(), draft, *focus);
     m_feasible->setText(letters.isEmpty() ? texts::deskNoFeasible(cell) : texts::deskFeasible(cell, letters));
 }
 
@@ -390,39 +390,41 @@ void AuthorDesk::showEnabled()
 {
     const bool words = hasWordList();
     const bool filling = m_job != nullptr;
-    m_listState->setVisible(!words && !m_loading);
-    m_check->setEnabled(!m_loading);
+    const bool extra = !m_model.extraListPath().isEmpty();
+    m_listState->setVisible(!words && !m_model.isLoading());
+    m_check->setEnabled(!m_model.isLoading());
     m_suggestions->setEnabled(words);
     m_feasible->setEnabled(words);
     m_fill->setEnabled(words && !filling);
     m_cancel->setEnabled(filling);
     m_demand->setEnabled(words && !filling);
-    m_otherFill->setEnabled(words && !filling && !m_lastFillCells.isEmpty());
+    m_otherFill->setEnabled(words && !filling && m_model.hasLastFill());
     // The options apply to the next fill: they stay as they are while one runs.
     m_rareForms->setEnabled(words && !filling);
     m_extraList->setEnabled(words && !filling && !m_reader.isBusy());
-    m_removeExtra->setEnabled(words && !filling && !m_reader.isBusy() && !m_extraListPath.isEmpty());
-    m_extraName->setVisible(!m_extraListPath.isEmpty());
+    m_removeExtra->setEnabled(words && !filling && !m_reader.isBusy() && extra);
+    m_extraName->setVisible(extra);
 }
 
 void AuthorDesk::writeSuggestion(const QModelIndex& index)
 {
     if (!index.isValid() || !m_slot || isFilling())
         return;
-    m_game.authoring().writeWord(QList<grid::CellIndex>(m_slot->cells.begin(), m_slot->cells.end()),
-                                 index.data().toString());
+    commands::writeSuggestion(m_game.authoring(), QList<grid::CellIndex>(m_slot->cells.begin(), m_slot->cells.end()),
+                              index.data().toString());
     refocusGrid();
 }
 
 void AuthorDesk::setRareForms(bool allowed)
 {
-    m_words.setAllowRareForms(allowed);
+    m_model.setAllowRareForms(allowed);
     refreshSoon();
 }
 
 void AuthorDesk::chooseExtraList()
 {
-    const QString start = m_extraListPath.isEmpty() ? QDir::homePath() : QFileInfo(m_extraListPath).absolutePath();
+    const QString current = m_model.extraListPath();
+    const QString start = current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
     QFileDialog dialog(window(), texts::deskExtraListTitle(), start);
     dialog.setObjectName(QStringLiteral("ChoixListeEnPlus"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -440,7 +442,7 @@ void AuthorDesk::useExtraList(const QString& path)
 {
     // A list of a million words takes a second or more to merge: in the background, on a
     // copy that shares the index of the lengths it leaves alone.
-    auto merged = std::make_shared<authoring::WordList>(m_read);
+    auto merged = std::make_shared<authoring::WordList>(m_model.readList());
     auto error = std::make_shared<QString>();
     auto counted = std::make_shared<authoring::WordList::ExtraWords>();
     m_reader.start([path, merged, error, counted] { *error = merged->mergeExtraList(path, counted.get()); },
@@ -453,10 +455,7 @@ void AuthorDesk::useExtraList(const QString& path)
         const QLocale french(QLocale::French);
         showMessage(texts::deskExtraListRead(QFileInfo(path).fileName(), counted->read, french.toString(counted->read),
                                              counted->fresh, french.toString(counted->fresh)));
-        m_extraListPath = path;
-        m_words = std::move(*merged);
-        m_words.removeWords(m_workbench->banned());
-        m_words.setAllowRareForms(m_rareForms->isChecked());
+        m_model.useExtraList(path, std::move(*merged));
         m_extraName->setText(texts::deskExtraListShown(QFileInfo(path).fileName()));
         showEnabled();
         refreshSoon();
@@ -466,20 +465,10 @@ void AuthorDesk::useExtraList(const QString& path)
 
 void AuthorDesk::removeExtraList()
 {
-    m_extraListPath.clear();
-    rebuildWords();
+    m_model.removeExtraList();
     m_extraName->clear();
     showEnabled();
     refreshSoon();
-}
-
-void AuthorDesk::rebuildWords()
-{
-    m_words = m_read;
-    if (!m_extraListPath.isEmpty())
-        m_words.mergeExtraList(m_extraListPath);
-    m_words.removeWords(m_workbench->banned());
-    m_words.setAllowRareForms(m_rareForms->isChecked());
 }
 
 QString AuthorDesk::chosenWord() const
@@ -495,41 +484,21 @@ QString AuthorDesk::chosenWord() const
 
 void AuthorDesk::startFill()
 {
-    runFill(m_game.authoring().texts(), {});
+    if (!m_job)
+        runFill(m_model.startFill(m_game.authoring().texts(), m_game.authoring().selection()));
 }
 
 void AuthorDesk::startOtherFill()
 {
-    // The cells that still hold the last fill's letters open again; what the author typed
-    // since stays.
-    authoring::Draft draft = m_game.authoring().texts();
-    for (const grid::CellIndex cell : std::as_const(m_lastFillCells)) {
-        if (draft.value(cell) == m_lastFill.value(cell))
-            draft[cell] = QString();
-    }
-    runFill(draft, m_lastFillWords);
+    if (!m_job)
+        runFill(m_model.startRefill(m_game.authoring().texts(), m_game.authoring().selection()));
 }
 
-void AuthorDesk::runFill(const authoring::Draft& draft, std::vector<std::string> differentFrom)
+void AuthorDesk::runFill(const std::optional<authoring::FillStart>& fill)
 {
-    if (m_job || !hasWordList())
+    if (!fill)
         return;
-    authoring::FillOptions options;
-    options.seed = ++m_fills;
-    options.allowRareForms = m_rareForms->isChecked();
-    options.maxRank = authoring::kOtherForm;
-    options.minScore = authoring::kDemandScores[std::clamp(m_demand->currentIndex(), 0, 2)];
-    options.differentFrom = std::move(differentFrom);
-    m_draftChangedDuringFill = false;
-    m_fillStart = m_game.authoring().texts();
-    // A selection is filled afresh, its letters given up; the letters outside it stay.
-    m_fillCells = m_game.authoring().selection();
-    authoring::Draft toFill = draft;
-    for (const grid::CellIndex cell : std::as_const(m_fillCells)) {
-        if (authoring::cellCode(toFill, cell) != '#')
-            toFill[cell].clear();
-    }
-    m_job = new FillJob(m_words, toFill, options, this);
+    m_job = new FillJob(m_model.words(), fill->draft, fill->options, this);
     connect(m_job, &FillJob::progressed, this, &AuthorDesk::showFillProgress);
     connect(m_job, &FillJob::finished, this, &AuthorDesk::fillFinished);
     // No typing while the fill runs: its letters go over the draft it read.
@@ -558,53 +527,28 @@ void AuthorDesk::showFillProgress(const authoring::FillProgress& progress)
 void AuthorDesk::watchDraftDuringFill(int index)
 {
     // Another "Créer" or a grid opened meanwhile: the result would no longer fit the draft.
-    if (m_job && m_game.authoring().text(index) != m_fillStart.value(index)) {
-        m_draftChangedDuringFill = true;
+    if (m_job && m_model.draftChanged(index, m_game.authoring().text(index)))
         m_job->cancel();
-    }
 }
 
 void AuthorDesk::fillFinished(const authoring::FillResult& result)
 {
-    FillJob* job = m_job;
+    m_job->deleteLater();
     m_job = nullptr;
-    const authoring::Draft before = job->draft();
-    job->deleteLater();
     m_gridPanel->setEnabled(true);
     m_progress->hide();
     showEnabled();
 
     session::AuthoringSession& authoring = m_game.authoring();
+    const authoring::FillWrite write = m_model.finishFill(authoring.texts(), result);
     QString message = result.message;
-    if (m_draftChangedDuringFill || authoring.texts() != m_fillStart) {
+    if (write.dropped) {
         message = texts::deskFillDropped();
         refocusGrid();
     } else if (result.outcome == authoring::FillOutcome::Filled) {
-        int written = 0;
-        m_lastFillCells.clear();
-        // The whole fill is one step of the author's history.
-        authoring.recordStep([&] {
-            for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
-                if (authoring::cellCode(before, i) == authoring::kOpenCell
-                    && authoring::cellCode(result.cells, i) != authoring::kOpenCell
-                    && (m_fillCells.isEmpty() || m_fillCells.contains(i))) {
-                    authoring.setCellText(i, result.cells.at(i));
-                    ++written;
-                    m_lastFillCells.append(i);
-                }
-            }
-        });
-        m_lastFill = result.cells;
-        m_lastFillWords.clear();
-        for (const authoring::Slot& slot : authoring::slotsOf(result.cells)) {
-            const bool wrote = std::any_of(slot.cells.begin(), slot.cells.end(), [&](grid::CellIndex cell) {
-                return m_lastFillCells.contains(cell);
-            });
-            if (wrote)
-                m_lastFillWords.push_back(authoring::patternOf(result.cells, slot));
-        }
+        commands::writeFill(authoring, write.cells, write.letters);
         showEnabled();
-        message = texts::deskFilled(written);
+        message = texts::deskFilled(int(write.cells.size()));
         refocusGrid();
     } else if (result.blocking) {
         message += QLatin1Char('\n') + texts::deskBlockingSlot(authoring::slotName(*result.blocking));
@@ -630,7 +574,7 @@ void AuthorDesk::checkGrid()
     const authoring::Draft draft = authoring.texts();
     // Without the list, the definitions and the level can still be checked.
     const std::vector<authoring::Finding> findings =
-        hasWordList() ? authoring::checkGrid(m_words, draft, authoring.definitions())
+        hasWordList() ? authoring::checkGrid(m_model.words(), draft, authoring.definitions())
                       : authoring::checkDefinitions(draft, authoring.definitions());
     m_findings->clear();
     for (const authoring::Finding& finding : findings) {

@@ -2,16 +2,14 @@
 // the current cell can take, "Remplir" and "Vérifier la grille". Shown while a grid is created.
 #pragma once
 
+#include "authoring/desk_model.h"
 #include "authoring/slots.h"
-#include "authoring/word_list.h"
 #include "window/background_work.h"
 
 #include <QFrame>
 #include <QTimer>
 
 #include <optional>
-#include <string>
-#include <vector>
 
 class FillJob;
 class GridView;
@@ -27,7 +25,6 @@ class QProgressBar;
 class QPushButton;
 class WorkbenchPanel;
 class QScrollArea;
-namespace authoring { struct FillProgress; struct FillResult; }
 namespace session { class Game; }
 
 class AuthorDesk : public QFrame
@@ -40,9 +37,9 @@ public:
     AuthorDesk(session::Game& game, GridView& grid, const QString& programDirectory, QWidget* parent);
     ~AuthorDesk() override;
 
-    bool hasWordList() const { return !m_loading && m_listError.isEmpty(); }
+    bool hasWordList() const { return m_model.hasWordList(); }
     // The word list, or an extra one, is being read: the aids wait for it.
-    bool isReadingList() const { return m_loading || m_reader.isBusy(); }
+    bool isReadingList() const { return m_model.isLoading() || m_reader.isBusy(); }
     bool isFilling() const { return m_job != nullptr; }
 
     // The roles of a finding's item in `Constats`: its cell (-1 for none) and its kind.
@@ -73,14 +70,13 @@ private:
     void chooseExtraList();
     void useExtraList(const QString& path);
     void removeExtraList();
-    void rebuildWords();
     // The word "Refuser ce mot" refuses: the suggestion chosen, or the current slot's word.
     QString chosenWord() const;
 
     void startFill();
     // Fills the cells of the last fill again, with at most half of its words.
     void startOtherFill();
-    void runFill(const authoring::Draft& draft, std::vector<std::string> differentFrom);
+    void runFill(const std::optional<authoring::FillStart>& fill);
     void cancelFill();
     void showFillProgress(const authoring::FillProgress& progress);
     void fillFinished(const authoring::FillResult& result);
@@ -96,27 +92,14 @@ private:
     GridView& m_grid;
     QWidget* m_gridPanel;
 
-    // The list as read, and the one the aids use: the author's extra words merged, the rare
-    // forms as the check box says. They share their index.
-    authoring::WordList m_read;
-    authoring::WordList m_words;
-    QString m_listError;
-    bool m_loading = true;  // until the list is read
+    // The word lists, the options and the fill's merge: the desk shows them and forwards.
+    authoring::DeskModel m_model;
     BackgroundWork m_reader;
-    QString m_extraListPath;
     // The slot the suggestions were listed for.
     std::optional<authoring::Slot> m_slot;
 
     bool m_creating = false;  // the creation grid was shown at the last change of the desk
     FillJob* m_job = nullptr;
-    bool m_draftChangedDuringFill = false;
-    authoring::Draft m_fillStart;        // the grid as the running fill found it
-    QList<grid::CellIndex> m_fillCells;  // the selection it fills; empty for every open cell
-    unsigned m_fills = 0;  // each fill of the run starts from another seed
-    // The last fill: the cells it wrote and their letters, and its words.
-    QList<grid::CellIndex> m_lastFillCells;
-    authoring::Draft m_lastFill;
-    std::vector<std::string> m_lastFillWords;
     QTimer m_refresh;
 
     QLabel* m_listState = nullptr;

@@ -25,9 +25,6 @@ public:
     // fill ended first.
     void cancel();
 
-    // The draft as it was when the fill began.
-    const authoring::Draft& draft() const { return m_draft; }
-
 signals:
     /// Where the fill stands, a few times a second.
     void progressed(const authoring::FillProgress& progress);

@@ -23,7 +23,7 @@ Saved save(Context& context, const QString& directory)
     FileError error = FileError::None;
     Saved saved = Saved::Nothing;
     if (context.game.isSolving()) {
-        const session::SolvingSession& solving = context.game.solving();
+        session::SolvingSession& solving = context.game.solving();
         // A path that "Memots" would garble could not be resumed: refuse before the question,
         // and the previous progress stays whole.
         if (!grid::progressFileHolds(solving.path()) || !grid::progressFileHolds(solving.fileName())) {
@@ -38,6 +38,8 @@ Saved save(Context& context, const QString& directory)
         progress.fileName = solving.fileName();
         progress.cells = solving.texts();
         error = grid::writeProgressFile(progressFilePath(context), progress);
+        if (error == FileError::None)
+            solving.markSaved();
         saved = Saved::Progress;
     } else if (context.game.isCreating()) {
         const NewGridSaved result = saveNewGrid(context, directory);

@@ -92,6 +92,28 @@ private slots:
         QCOMPARE(bench.user.busy, 0);
     }
 
+    // The letters saved are the history's clean state: a step undone leaves it, redone comes back.
+    void saveMarksTheHistoryClean()
+    {
+        Bench bench;
+        bench.open();
+        session::SolvingSession& solving = bench.game.solving();
+        solving.typed(0, QStringLiteral("c"), true);
+        solving.typed(1, QStringLiteral("a"), true);
+        QVERIFY(!solving.history().isClean());
+        QCOMPARE(commands::save(bench.context, bench.directory.path()), commands::Saved::Progress);
+        QVERIFY(solving.history().isClean());
+        solving.undo();
+        QVERIFY(!solving.history().isClean());
+        solving.redo();
+        QVERIFY(solving.history().isClean());
+        // A save refused leaves the history as it was.
+        solving.undo();
+        bench.user.yes = false;
+        QCOMPARE(commands::save(bench.context, bench.directory.path()), commands::Saved::Nothing);
+        QVERIFY(!solving.history().isClean());
+    }
+
     void aPathMemotsCannotHoldIsRefused_data()
     {
         QTest::addColumn<QString>("folder");

@@ -37,7 +37,7 @@ Saved save(Context& context, const QString& directory)
         progress.path = solving.path();
         progress.fileName = solving.fileName();
         progress.cells = solving.texts();
-        error = grid::writeProgressFile(progressFilePath(context), progress);
+        error = grid::progressFormat().write(progressFilePath(context), progress);
         if (error == FileError::None)
             solving.markSaved();
         saved = Saved::Progress;
@@ -67,7 +67,7 @@ bool resume(Context& context)
     game.showSolvingPanel();
     solving.clearDefinitions();
 
-    const grid::ProgressRead read = grid::readProgressFile(progressFilePath(context));
+    const grid::ProgressRead read = grid::progressFormat().read(progressFilePath(context));
     const auto fail = [&] {
         busy.release();
         context.user.showError(texts::resumeFailed(), texts::resumeFailedTitle(grid::errorNumber(read.error)));

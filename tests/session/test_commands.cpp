@@ -1,12 +1,15 @@
 // The commands on the sessions, with a scripted user and no widget: open, check, save and
 // resume, create.
+#include "commands/aids.h"
 #include "commands/check.h"
 #include "commands/create_grid.h"
 #include "commands/draft.h"
 #include "commands/open_grid.h"
+#include "commands/open_path.h"
 #include "commands/progress.h"
 #include "commands/texts.h"
 #include "fake_user.h"
+#include "grid/puzzle_formats.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +115,24 @@ private slots:
         bench.user.yes = false;
         QCOMPARE(commands::save(bench.context, bench.directory.path()), commands::Saved::Nothing);
         QVERIFY(!solving.history().isClean());
+    }
+
+    // The aids read the answers of an ipuz grid as its format gives them, as the check does.
+    void aidsReadTheAnswersInTheGridsFormat()
+    {
+        Bench bench;
+        const grid::PuzzleRead shipped = grid::readPuzzleAt(bench.directory.filePath(kGrid));
+        QVERIFY(shipped.ok());
+        const QString ipuz = bench.directory.filePath(QStringLiteral("grille.ipuz"));
+        QCOMPARE(grid::ipuzFormat().write(ipuz, {shipped.puzzle, {}, QStringLiteral("grille"), std::nullopt}),
+                 grid::FileError::None);
+        QVERIFY(commands::openGridAt(bench.context, ipuz));
+        session::SolvingSession& solving = bench.game.solving();
+        const std::optional<grid::CellIndex> current = solving.currentCell();
+        QVERIFY(current);
+        commands::revealPart(bench.context, session::SolvingSession::Part::Cell);
+        QCOMPARE(bench.user.shown, QStringList());
+        QCOMPARE(solving.text(*current), shipped.puzzle.answers.at(*current).toUpper());
     }
 
     void aPathMemotsCannotHoldIsRefused_data()

@@ -236,6 +236,8 @@ private slots:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("$,A,,,,,,,,,,,,\r\n"));
         QVERIFY(bytes.endsWith("\r\nH1...Une\r\n"));
+        // The grid written is the creation history's clean state.
+        QVERIFY(authoring.history().count() > 0 && authoring.history().isClean());
         QVERIFY(bench.game.desk().cover);
         QVERIFY(!bench.game.desk().creationGrid);
     }

@@ -24,9 +24,6 @@ struct IpuzRead
     bool ok() const { return problem == IpuzProblem::None; }
 };
 
-// True when `path` names an ipuz file (by its extension, in any case).
-bool isIpuzPath(const QString& path);
-
 // The crossword in `bytes`. The row lines are "H1..." followed by the row's clues joined
 // with "...", left to right; the column lines likewise, top to bottom. On failure the
 // puzzle is empty.

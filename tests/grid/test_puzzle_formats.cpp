@@ -1,6 +1,5 @@
 // The crossword formats behind one interface: the one a file's name picks, and that each reads
 // back what it writes (a grid file byte for byte).
-#include "grid/ipuz_file.h"
 #include "grid/puzzle_formats.h"
 
 #include <QFile>
@@ -42,7 +41,6 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, extension);
         QCOMPARE(grid::puzzleFormatFor(path).extension(), extension);
-        QCOMPARE(grid::isIpuzPath(path), extension == QStringLiteral("ipuz"));
     }
 
     void eachFormatReadsBackWhatItWrites_data()

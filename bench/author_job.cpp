@@ -22,7 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -152,20 +155,40 @@ int main(int argc, char* argv[])
     line(outsideKept ? "corner selected and refilled" : "corner refilled, OUTSIDE CHANGED", "1 drag, 1 click", elapsed(timer));
     std::printf("  %-34s %d letters of the corner changed\n", "", changed);
 
-    // Undo and redo of the refill, each one step of the history.
+    // Undo and redo of the refill, each one step of the history, taken back and made again in
+    // rounds: the first of each as the author meets it, then the median and slowest of all.
     auto* undo = window.findChild<QAction*>(QStringLiteral("MnuAnnuler"));
     auto* redo = window.findChild<QAction*>(QStringLiteral("MnuRetablir"));
-    timer.restart();
-    undo->trigger();
-    QCoreApplication::processEvents();
-    const double undone = elapsed(timer);
-    const bool back = window.game().authoring().texts() == first;
-    line(back ? "Ctrl+Z: the refill taken back" : "Ctrl+Z (NOT taken back)", "Ctrl+Z", undone);
-    timer.restart();
-    redo->trigger();
-    QCoreApplication::processEvents();
-    line(window.game().authoring().texts() == second ? "Ctrl+Y: made again" : "Ctrl+Y (NOT made again)", "Ctrl+Y",
-         elapsed(timer));
+    constexpr int kRounds = 21;
+    constexpr double kUndoTargetMs = 5.0;
+    std::vector<double> undone;
+    std::vector<double> redone;
+    bool back = true;
+    bool again = true;
+    for (int round = 0; round < kRounds; ++round) {
+        timer.restart();
+        undo->trigger();
+        QCoreApplication::processEvents();
+        undone.push_back(elapsed(timer));
+        back = back && window.game().authoring().texts() == first;
+        timer.restart();
+        redo->trigger();
+        QCoreApplication::processEvents();
+        redone.push_back(elapsed(timer));
+        again = again && window.game().authoring().texts() == second;
+    }
+    line(back ? "Ctrl+Z: the refill taken back" : "Ctrl+Z (NOT taken back)", "Ctrl+Z", undone.front());
+    line(again ? "Ctrl+Y: made again" : "Ctrl+Y (NOT made again)", "Ctrl+Y", redone.front());
+    const auto spread = [](std::vector<double> times) {
+        std::sort(times.begin(), times.end());
+        return std::make_pair(times.at(times.size() / 2), times.back());
+    };
+    const auto [undoMedian, undoSlowest] = spread(undone);
+    const auto [redoMedian, redoSlowest] = spread(redone);
+    std::printf("  %-34s undo median %.2f ms, slowest %.2f; redo median %.2f ms, slowest %.2f (%d rounds)\n", "",
+                undoMedian, undoSlowest, redoMedian, redoSlowest, kRounds);
+    std::printf("  %-34s undo of a Remplir: target <= %.0f ms %s\n", "", kUndoTargetMs,
+                back && undoSlowest <= kUndoTargetMs ? "met" : "MISSED");
 
     timer.restart();
     QTest::mouseClick(testing::ui(window).Cmd3, Qt::LeftButton);

@@ -1,7 +1,7 @@
 #include "commands/aids.h"
 
 #include "commands/texts.h"
-#include "grid/grid_file.h"
+#include "grid/puzzle_formats.h"
 
 #include <optional>
 
@@ -16,7 +16,7 @@ std::optional<QStringList> readAnswers(Context& context)
     if (game.desk().checkLocked || !game.isSolving() || game.solving().path().isEmpty())
         return std::nullopt;
     Busy busy(context.user);
-    const grid::FieldsRead read = grid::readGridFile(game.solving().path(), grid::kCellCount);
+    const grid::FieldsRead read = grid::readAnswersAt(game.solving().path());
     if (!read.ok()) {
         busy.release();
         context.user.showError(texts::checkFailed(grid::errorNumber(read.error)), texts::checkFailedTitle());

@@ -2,7 +2,7 @@
 
 #include "commands/draft.h"
 #include "commands/texts.h"
-#include "grid/grid_file.h"
+#include "grid/puzzle_formats.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,7 +84,10 @@ NewGridSaved saveNewGrid(Context& context, const QString& directory)
     }
     const QString path = *target;
     result.path = path;
-    result.error = grid::writeGridFile(path, authoring.texts(), authoring.definitions());
+    grid::PuzzleFile file;
+    file.puzzle.answers = authoring.texts();
+    file.typedDefinitions = authoring.definitions();
+    result.error = grid::gridFileFormat().write(path, file);
     if (result.error != grid::FileError::None)
         return result;
     result.written = true;

@@ -36,7 +36,7 @@ grid::FileError keepGrid(const Context& context, qint64 elapsedMs)
     const QString path = keptGridPath(solving.path());
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return grid::FileError::PathNotFound;
-    return grid::writeKeptGrid(path, kept);
+    return grid::keptGridFormat().write(path, kept);
 }
 
 std::optional<qint64> takeUpKeptGrid(Context& context)
@@ -44,7 +44,7 @@ std::optional<qint64> takeUpKeptGrid(Context& context)
     session::SolvingSession& solving = context.game.solving();
     if (solving.path().isEmpty())
         return std::nullopt;
-    const std::optional<grid::KeptGrid> kept = grid::readKeptGrid(keptGridPath(solving.path()));
+    const std::optional<grid::KeptGrid> kept = grid::keptGridFormat().read(keptGridPath(solving.path()));
     if (!kept)
         return std::nullopt;
     // A grid file changed since (its black cells elsewhere) makes the letters meaningless.

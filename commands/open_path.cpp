@@ -2,8 +2,7 @@
 
 #include "commands/open_grid.h"
 #include "commands/texts.h"
-#include "grid/grid_file.h"
-#include "grid/ipuz_file.h"
+#include "grid/puzzle_formats.h"
 
 #include <QFileInfo>
 
@@ -11,16 +10,16 @@ namespace commands {
 
 namespace {
 
-QString refusal(grid::IpuzProblem problem, const QString& name)
+QString refusal(grid::PuzzleProblem problem, const QString& name)
 {
     switch (problem) {
-    case grid::IpuzProblem::NotCrossword: return texts::ipuzNotCrossword(name);
-    case grid::IpuzProblem::WrongSize: return texts::ipuzWrongSize(name);
-    case grid::IpuzProblem::NoSolution: return texts::ipuzNoSolution(name);
-    case grid::IpuzProblem::Unsupported: return texts::ipuzUnsupported(name);
-    case grid::IpuzProblem::None:
-    case grid::IpuzProblem::Unreadable:
-    case grid::IpuzProblem::Damaged: break;
+    case grid::PuzzleProblem::NotCrossword: return texts::ipuzNotCrossword(name);
+    case grid::PuzzleProblem::WrongSize: return texts::ipuzWrongSize(name);
+    case grid::PuzzleProblem::NoSolution: return texts::ipuzNoSolution(name);
+    case grid::PuzzleProblem::Unsupported: return texts::ipuzUnsupported(name);
+    case grid::PuzzleProblem::None:
+    case grid::PuzzleProblem::Unreadable:
+    case grid::PuzzleProblem::Damaged: break;
     }
     return texts::ipuzDamaged(name);
 }
@@ -45,17 +44,15 @@ bool openGridAt(Context& context, const QString& path)
     // Read before anything changes: a grid that cannot be shown whole leaves the window as it was.
     if (!file.isFile() || !file.isReadable())
         return refuse(texts::openFileError(), texts::openFileErrorTitle());
-    if (!grid::isIpuzPath(path)) {
-        if (!grid::readPuzzle(path).ok())
+    const grid::PuzzleFileRead read = grid::puzzleFormatFor(path).read(path);
+    if (!read.ok()) {
+        // A grid file tells only that it cannot be shown; another format says why.
+        if (read.problem == grid::PuzzleProblem::None)
             return refuse(texts::loadError(), texts::loadErrorTitle());
-        open(context, file);
-        return true;
-    }
-    const grid::IpuzRead read = grid::readIpuzFile(path);
-    if (read.problem == grid::IpuzProblem::Unreadable)
-        return refuse(texts::openFileError(), texts::openFileErrorTitle());
-    if (!read.ok())
+        if (read.problem == grid::PuzzleProblem::Unreadable)
+            return refuse(texts::openFileError(), texts::openFileErrorTitle());
         return refuse(refusal(read.problem, file.fileName()), texts::openGridTitle());
+    }
     open(context, file);
     if (!read.saved.isEmpty()) {
         session::SolvingSession& solving = context.game.solving();

@@ -23,7 +23,7 @@ Saved save(Context& context, const QString& directory)
     FileError error = FileError::None;
     Saved saved = Saved::Nothing;
     if (context.game.isSolving()) {
-        const session::SolvingSession& solving = context.game.solving();
+        session::SolvingSession& solving = context.game.solving();
         // A path that "Memots" would garble could not be resumed: refuse before the question,
         // and the previous progress stays whole.
         if (!grid::progressFileHolds(solving.path()) || !grid::progressFileHolds(solving.fileName())) {
@@ -37,7 +37,9 @@ Saved save(Context& context, const QString& directory)
         progress.path = solving.path();
         progress.fileName = solving.fileName();
         progress.cells = solving.texts();
-        error = grid::writeProgressFile(progressFilePath(context), progress);
+        error = grid::progressFormat().write(progressFilePath(context), progress);
+        if (error == FileError::None)
+            solving.markSaved();
         saved = Saved::Progress;
     } else if (context.game.isCreating()) {
         const NewGridSaved result = saveNewGrid(context, directory);
@@ -65,7 +67,7 @@ bool resume(Context& context)
     game.showSolvingPanel();
     solving.clearDefinitions();
 
-    const grid::ProgressRead read = grid::readProgressFile(progressFilePath(context));
+    const grid::ProgressRead read = grid::progressFormat().read(progressFilePath(context));
     const auto fail = [&] {
         busy.release();
         context.user.showError(texts::resumeFailed(), texts::resumeFailedTitle(grid::errorNumber(read.error)));

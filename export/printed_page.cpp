@@ -1,7 +1,7 @@
 #include "export/printed_page.h"
 
-#include "export/definitions.h"
-#include "export/level_line.h"
+#include "grid/line_words.h"
+#include "grid/level_line.h"
 #include "export/page_design.h"
 #include "grid/grid_file.h"
 
@@ -61,10 +61,10 @@ QList<DefinitionList> definitionLists(const grid::Puzzle& puzzle)
     DefinitionList down{d::downHeading(), {}};
     for (int row = 0; row < grid::kRows; ++row)
         across.entries.append({d::entryLabel(QString::number(row + 1)),
-                               rowDefinitions(puzzle, row).join(d::definitionJoiner())});
+                               grid::rowDefinitions(puzzle, row).join(d::definitionJoiner())});
     for (int column = 0; column < grid::kColumns; ++column)
         down.entries.append({d::entryLabel(grid::columnTag(column)),
-                             columnDefinitions(puzzle, column).join(d::definitionJoiner())});
+                             grid::columnDefinitions(puzzle, column).join(d::definitionJoiner())});
     return {across, down};
 }
 
@@ -238,7 +238,7 @@ void paintHeader(QPainter& painter, const Scale& mm, double width, const QString
     const QFont titleFont = fontOf(d::headingFamily(), d::kTitlePt, true);
     const QFont levelFont = fontOf(d::headingFamily(), d::kLevelPt);
     const QFontMetricsF levelMetrics(levelFont, painter.device());
-    const QString right = levelMetrics.elidedText(levelHeading(level), Qt::ElideRight, width * 0.6);
+    const QString right = levelMetrics.elidedText(grid::levelHeading(level), Qt::ElideRight, width * 0.6);
     const double rightWidth = levelMetrics.horizontalAdvance(right);
     const QString left = QFontMetricsF(titleFont, painter.device())
                              .elidedText(title, Qt::ElideMiddle, width - rightWidth - mm(5.0));
@@ -400,7 +400,7 @@ QByteArray pdfBytes(const PrintedGrid& printed, PageOptions options)
         QPdfWriter writer(&buffer);
         writer.setTitle(QFileInfo(printed.fileName).completeBaseName());
         writer.setCreator(QStringLiteral("Cruciverbe"));
-        writer.setDocumentXmpMetadata(xmpMetadata(QFileInfo(printed.fileName).completeBaseName(), penNameOf(printed.puzzle.level)));
+        writer.setDocumentXmpMetadata(xmpMetadata(QFileInfo(printed.fileName).completeBaseName(), grid::penNameOf(printed.puzzle.level)));
         setUpPage(writer);
         QPainter painter(&writer);
         paintPages(painter, writer, printed, options);

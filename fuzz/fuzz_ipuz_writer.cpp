@@ -1,9 +1,9 @@
 // Fuzzes the ipuz writer: whatever the puzzle holds, the output parses back as JSON and holds
 // the answers, the saved letters, the level line and every definition of a row or column that
 // has a word to give it to.
-#include "export/definitions.h"
-#include "export/ipuz.h"
-#include "export/level_line.h"
+#include "grid/line_words.h"
+#include "grid/ipuz_writer.h"
+#include "grid/level_line.h"
 #include "grid/letters.h"
 #include "fuzz_check.h"
 #include "fuzzed_puzzle.h"
@@ -56,12 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const grid::Puzzle& puzzle = drawn.puzzle;
 
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(exporting::ipuzBytes(puzzle, drawn.letters, drawn.title), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(grid::ipuzBytes(puzzle, drawn.letters, drawn.title), &error);
     FUZZ_CHECK(error.error == QJsonParseError::NoError);
     FUZZ_CHECK(document.isObject());
     const QJsonObject ipuz = document.object();
     FUZZ_CHECK(ipuz.value(QStringLiteral("title")).toString() == drawn.title);
-    FUZZ_CHECK(ipuz.value(QStringLiteral("difficulty")).toString() == exporting::levelOf(puzzle.level));
+    FUZZ_CHECK(ipuz.value(QStringLiteral("difficulty")).toString() == grid::levelOf(puzzle.level));
     FUZZ_CHECK(ipuz.value(QStringLiteral("notes")).toString() == puzzle.level);
 
     bool anyTyped = false;
@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString across = clueTexts(clues.value(QStringLiteral("Across")).toArray());
     const QString down = clueTexts(clues.value(QStringLiteral("Down")).toArray());
     for (int line = 0; line < grid::kRows; ++line) {
-        checkDefinitions(across, exporting::rowWords(puzzle, line), exporting::rowDefinitions(puzzle, line));
-        checkDefinitions(down, exporting::columnWords(puzzle, line), exporting::columnDefinitions(puzzle, line));
+        checkDefinitions(across, grid::rowWords(puzzle, line), grid::rowDefinitions(puzzle, line));
+        checkDefinitions(down, grid::columnWords(puzzle, line), grid::columnDefinitions(puzzle, line));
     }
     return 0;
 }

@@ -197,11 +197,6 @@ QByteArray unwrapped(const QByteArray& bytes)
 
 }  // namespace
 
-bool isIpuzPath(const QString& path)
-{
-    return path.endsWith(QStringLiteral(".ipuz"), Qt::CaseInsensitive);
-}
-
 IpuzRead readIpuz(const QByteArray& bytes)
 {
     QJsonParseError parsed;

@@ -3,6 +3,7 @@
 
 #include "grid/file_error.h"
 #include "grid/puzzle.h"
+#include "grid/puzzle_format.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,15 +12,7 @@
 namespace grid {
 
 // Why an ipuz file cannot be opened as a grid.
-enum class IpuzProblem {
-    None,
-    Unreadable,    // the file could not be read: see `fileError`
-    Damaged,       // not JSON, not an ipuz object, or fields of the wrong shape
-    NotCrossword,  // another kind of puzzle
-    WrongSize,     // not 14 rows of 14 cells
-    NoSolution,    // a white cell without its letter
-    Unsupported,   // a solution cell holding more than one letter, or no letter
-};
+using IpuzProblem = PuzzleProblem;
 
 struct IpuzRead
 {
@@ -30,9 +23,6 @@ struct IpuzRead
     IpuzProblem problem = IpuzProblem::None;
     bool ok() const { return problem == IpuzProblem::None; }
 };
-
-// True when `path` names an ipuz file (by its extension, in any case).
-bool isIpuzPath(const QString& path);
 
 // The crossword in `bytes`. The row lines are "H1..." followed by the row's clues joined
 // with "...", left to right; the column lines likewise, top to bottom. On failure the

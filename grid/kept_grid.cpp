@@ -116,7 +116,7 @@ std::optional<KeptGrid> keptGridFromBytes(const QByteArray& bytes)
 
 FileError writeKeptGrid(const QString& path, const KeptGrid& kept)
 {
-    return saveFileAtomically(path, keptGridBytes(kept));
+    return keptGridFormat().write(path, kept);
 }
 
 std::optional<KeptGrid> readKeptGrid(const QString& path)
@@ -125,6 +125,23 @@ std::optional<KeptGrid> readKeptGrid(const QString& path)
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes)
         return std::nullopt;
     return keptGridFromBytes(file.read(kMaxBytes + 1));
+}
+
+namespace {
+
+class KeptGridFileFormat final : public KeptGridFormat
+{
+public:
+    std::optional<KeptGrid> read(const QString& path) const override { return readKeptGrid(path); }
+    QByteArray bytes(const KeptGrid& kept) const override { return keptGridBytes(kept); }
+};
+
+}  // namespace
+
+const KeptGridFormat& keptGridFormat()
+{
+    static const KeptGridFileFormat format;
+    return format;
 }
 
 }  // namespace grid

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "grid/file_error.h"
+#include "grid/file_format.h"
 #include "grid/grid.h"
 
 #include <QByteArray>
@@ -37,5 +38,9 @@ std::optional<KeptGrid> keptGridFromBytes(const QByteArray& bytes);
 FileError writeKeptGrid(const QString& path, const KeptGrid& kept);
 // Nothing when the file is missing, too large or damaged.
 std::optional<KeptGrid> readKeptGrid(const QString& path);
+
+// The kept grid as a format: readKeptGrid() and keptGridBytes().
+using KeptGridFormat = FileFormat<KeptGrid, std::optional<KeptGrid>>;
+const KeptGridFormat& keptGridFormat();
 
 }  // namespace grid

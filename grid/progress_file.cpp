@@ -22,7 +22,7 @@ QByteArray progressFileBytes(const Progress& progress)
 
 FileError writeProgressFile(const QString& path, const Progress& progress)
 {
-    return saveFileAtomically(path, progressFileBytes(progress));
+    return progressFormat().write(path, progress);
 }
 
 bool progressFileHolds(const QString& value)
@@ -43,6 +43,23 @@ ProgressRead readProgressFile(const QString& path)
     if (read.fields.size() > 2)
         result.progress.cells = read.fields.mid(2);
     return result;
+}
+
+namespace {
+
+class MemotsFormat final : public ProgressFormat
+{
+public:
+    ProgressRead read(const QString& path) const override { return readProgressFile(path); }
+    QByteArray bytes(const Progress& progress) const override { return progressFileBytes(progress); }
+};
+
+}  // namespace
+
+const ProgressFormat& progressFormat()
+{
+    static const MemotsFormat format;
+    return format;
 }
 
 }  // namespace grid

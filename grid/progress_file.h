@@ -2,6 +2,7 @@
 #pragma once
 
 #include "grid/file_error.h"
+#include "grid/file_format.h"
 #include "grid/grid.h"
 
 #include <QByteArray>
@@ -40,5 +41,9 @@ struct ProgressRead
 
 // Reads field 0 (path), 1 (file name) and 2..197 (cells). Fails with PastEnd on fewer fields.
 ProgressRead readProgressFile(const QString& path);
+
+// "Memots" as a format: readProgressFile() and progressFileBytes().
+using ProgressFormat = FileFormat<Progress, ProgressRead>;
+const ProgressFormat& progressFormat();
 
 }  // namespace grid

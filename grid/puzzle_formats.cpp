@@ -1,44 +1,28 @@
 #include "grid/puzzle_formats.h"
 
-#include "grid/ipuz_file.h"
+#include <array>
 
 namespace grid {
 
-namespace {
-
-FileError errorOf(const IpuzRead& read)
+const PuzzleFormat& puzzleFormatFor(const QString& path)
 {
-    if (read.ok())
-        return FileError::None;
-    return read.problem == IpuzProblem::Unreadable ? read.fileError : FileError::IoError;
+    // A new format is one more file and one more line here.
+    static const std::array<const PuzzleFormat*, 1> others{&ipuzFormat()};
+    for (const PuzzleFormat* format : others) {
+        if (format->names(path))
+            return *format;
+    }
+    return gridFileFormat();
 }
-
-}  // namespace
 
 PuzzleRead readPuzzleAt(const QString& path)
 {
-    if (!isIpuzPath(path))
-        return readPuzzle(path);
-    const IpuzRead ipuz = readIpuzFile(path);
-    PuzzleRead read;
-    read.error = errorOf(ipuz);
-    if (ipuz.ok()) {
-        read.puzzle = ipuz.puzzle;
-        read.fieldsRead = kGridFieldCount;
-    }
-    return read;
+    return puzzleFormatFor(path).read(path).read;
 }
 
 FieldsRead readAnswersAt(const QString& path)
 {
-    if (!isIpuzPath(path))
-        return readGridFile(path, kCellCount);
-    const IpuzRead ipuz = readIpuzFile(path);
-    FieldsRead read;
-    read.error = errorOf(ipuz);
-    if (ipuz.ok())
-        read.fields = ipuz.puzzle.answers;
-    return read;
+    return puzzleFormatFor(path).readAnswers(path);
 }
 
 }  // namespace grid

@@ -110,6 +110,8 @@ public:
     const QUndoStack& history() const { return m_history; }
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
+    // The letters as they are now went into "Memots": the stack is clean here.
+    void markSaved() { m_history.setClean(); }
     // Puts back the texts from before the last step and the current cell where it was then.
     void undo();
     // Makes the last step undone again, the current cell where that step left it.

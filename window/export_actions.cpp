@@ -2,7 +2,7 @@
 
 #include "window/busy_cursor.h"
 #include "window/messages.h"
-#include "export/ipuz.h"
+#include "grid/puzzle_formats.h"
 #include "export/printed_page.h"
 #include "grid/file_error.h"
 #include "commands/texts.h"
@@ -182,8 +182,8 @@ void exportIpuz(QWidget* parent, const ExportSource& source)
     if (path.isEmpty())
         return;
     BusyCursor busy;
-    const grid::FileError error = exporting::saveIpuz(path, source.puzzle, source.letters,
-                                                      QFileInfo(source.fileName).completeBaseName());
+    const grid::FileError error = grid::ipuzFormat().write(
+        path, {source.puzzle, source.letters, QFileInfo(source.fileName).completeBaseName(), std::nullopt});
     busy.release();
     reportSave(parent, path, error);
 }

@@ -736,8 +736,6 @@ void MainWindow::openGridAt(const QString& path)
 void MainWindow::save()
 {
     const commands::Saved saved = commands::save(m_context, ui.Dir1->path());
-    if (saved == commands::Saved::Progress)
-        m_keeper->markSaved();
     if (saved != commands::Saved::NewGrid)
         return;
     // The new grid shows in the file list at once when it went into the directory listed.

@@ -10,14 +10,19 @@ ProgressKeeper::ProgressKeeper(commands::Context& context, SolveClock& clock, QO
     connect(&solving, &session::SolvingSession::historyChanged, this, [this] {
         const session::SolvingSession& solving = m_context.game.solving();
         // A history emptied is a new grid, with nothing typed yet, and nothing to keep.
-        m_unsaved = solving.canUndo() || solving.canRedo();
-        if (m_unsaved)
+        if (solving.canUndo() || solving.canRedo())
             keepNow();
     });
     connect(&solving, &session::SolvingSession::aidsChanged, this, [this] {
         if (m_context.game.solving().aids().total() > 0)
             keepNow();
     });
+}
+
+bool ProgressKeeper::hasUnsavedLetters() const
+{
+    // A new grid starts its history clean; saving marks it clean where the letters stand.
+    return !m_keepEachGrid && !m_context.game.solving().history().isClean();
 }
 
 void ProgressKeeper::setKeepEachGrid(bool on)

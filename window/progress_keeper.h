@@ -22,14 +22,11 @@ public:
     // Writes the grid being solved now (on quitting, when the window goes to the background).
     void keepNow();
 
-    // Letters typed since the grid was opened or last saved, and not kept either.
-    bool hasUnsavedLetters() const { return m_unsaved && !m_keepEachGrid; }
-    // The letters went into "Memots".
-    void markSaved() { m_unsaved = false; }
+    // Letters typed since the grid was opened or last saved in "Memots", and not kept either.
+    bool hasUnsavedLetters() const;
 
 private:
     commands::Context& m_context;
     SolveClock& m_clock;
     bool m_keepEachGrid = false;
-    bool m_unsaved = false;
 };

@@ -3,7 +3,7 @@
 // of its own word.
 #include "export_helpers.h"
 
-#include "export/ipuz.h"
+#include "grid/ipuz_writer.h"
 #include "grid/letters.h"
 
 #include <QJsonArray>
@@ -167,7 +167,7 @@ void TestIpuz::shippedGridReadsBack()
     QCOMPARE(shipped.answers.size(), grid::kCellCount);
     const QStringList letters = typedLetters(shipped.answers, 30);
     const QString title = QFileInfo(name).completeBaseName();
-    const QJsonObject read = readBack(exporting::ipuzBytes(exporttest::puzzleOf(name), letters, title));
+    const QJsonObject read = readBack(grid::ipuzBytes(exporttest::puzzleOf(name), letters, title));
     QVERIFY(!read.isEmpty());
 
     const QJsonObject ipuz = read[QStringLiteral("ipuz")].toObject();
@@ -241,7 +241,7 @@ void TestIpuz::lineThatDoesNotMatchItsWords()
     const exporttest::ShippedGrid shipped = exporttest::shippedGrid(name);
     grid::Puzzle puzzle = exporttest::puzzleOf(name);
     (down ? puzzle.down : puzzle.across)[line] = text;
-    const QJsonObject read = readBack(exporting::ipuzBytes(puzzle, {}, QStringLiteral("Grille01")));
+    const QJsonObject read = readBack(grid::ipuzBytes(puzzle, {}, QStringLiteral("Grille01")));
     QVERIFY(!read.isEmpty());
 
     // The first white cell of the line that starts a word along it.
@@ -296,7 +296,7 @@ void TestIpuz::savedOnlyWhenTyped()
     QFETCH(QStringList, letters);
     QFETCH(bool, saved);
     const QJsonObject read =
-        readBack(exporting::ipuzBytes(exporttest::puzzleOf(QStringLiteral("Grille01.grd")), letters, QStringLiteral("G")));
+        readBack(grid::ipuzBytes(exporttest::puzzleOf(QStringLiteral("Grille01.grd")), letters, QStringLiteral("G")));
     QVERIFY(!read.isEmpty());
     const QJsonValue grid = read[QStringLiteral("ipuz")][QStringLiteral("saved")];
     QCOMPARE(grid.isArray(), saved);
@@ -320,7 +320,7 @@ void TestIpuz::savedAsTheCheckCompares()
     }
     QVERIFY(changed.size() >= 2);
     const QJsonObject read =
-        readBack(exporting::ipuzBytes(exporttest::puzzleOf(QStringLiteral("Grille01.grd")), letters, QStringLiteral("G")));
+        readBack(grid::ipuzBytes(exporttest::puzzleOf(QStringLiteral("Grille01.grd")), letters, QStringLiteral("G")));
     for (int i : changed)
         QCOMPARE(read[QStringLiteral("ipuz")][QStringLiteral("saved")][i / 14][i % 14].toString(), answers.at(i));
 }

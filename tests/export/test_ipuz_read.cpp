@@ -2,8 +2,8 @@
 // other programs' shapes, and the files that must be refused.
 #include "export_helpers.h"
 
-#include "export/definitions.h"
-#include "export/ipuz.h"
+#include "grid/line_words.h"
+#include "grid/ipuz_writer.h"
 #include "grid/ipuz_file.h"
 #include "grid/puzzle_formats.h"
 
@@ -64,7 +64,7 @@ void TestIpuzRead::shippedGridComesBack()
     QCOMPARE(shipped.answers.size(), grid::kCellCount);
     const QStringList letters = someLetters(shipped.answers);
     const QString title = QFileInfo(name).completeBaseName();
-    const QByteArray exported = exporting::ipuzBytes(shipped, letters, title);
+    const QByteArray exported = grid::ipuzBytes(shipped, letters, title);
 
     const grid::IpuzRead read = grid::readIpuz(exported);
     QCOMPARE(read.problem, IpuzProblem::None);
@@ -78,10 +78,10 @@ void TestIpuzRead::shippedGridComesBack()
     QCOMPARE(read.puzzle.across.last(), grid::separatorLine());
     QCOMPARE(read.puzzle.down.size(), grid::kDownCount);
     for (int line = 0; line < grid::kRows; ++line) {
-        QCOMPARE(exporting::rowDefinitions(read.puzzle, line), exporting::rowDefinitions(shipped, line));
-        QCOMPARE(exporting::columnDefinitions(read.puzzle, line), exporting::columnDefinitions(shipped, line));
+        QCOMPARE(grid::rowDefinitions(read.puzzle, line), grid::rowDefinitions(shipped, line));
+        QCOMPARE(grid::columnDefinitions(read.puzzle, line), grid::columnDefinitions(shipped, line));
     }
-    QCOMPARE(exporting::ipuzBytes(read.puzzle, letters, title), exported);
+    QCOMPARE(grid::ipuzBytes(read.puzzle, letters, title), exported);
 }
 
 // A line whose definitions do not match its words is one clue in the export; it comes back
@@ -92,13 +92,13 @@ void TestIpuzRead::joinedLineComesBack()
     puzzle.across[0] = QStringLiteral("H1...Un...Deux...Trois...Quatre...Cinq...Six...Sept");
     puzzle.down[2] = QStringLiteral("C...Seule");
     const QStringList letters(grid::kCellCount, QString());
-    const QByteArray exported = exporting::ipuzBytes(puzzle, letters, QStringLiteral("Grille01"));
+    const QByteArray exported = grid::ipuzBytes(puzzle, letters, QStringLiteral("Grille01"));
     const grid::IpuzRead read = grid::readIpuz(exported);
     QCOMPARE(read.problem, IpuzProblem::None);
     QVERIFY(read.saved.isEmpty());
-    QCOMPARE(exporting::rowDefinitions(read.puzzle, 0), exporting::rowDefinitions(puzzle, 0));
-    QCOMPARE(exporting::columnDefinitions(read.puzzle, 2), exporting::columnDefinitions(puzzle, 2));
-    QCOMPARE(exporting::ipuzBytes(read.puzzle, letters, QStringLiteral("Grille01")), exported);
+    QCOMPARE(grid::rowDefinitions(read.puzzle, 0), grid::rowDefinitions(puzzle, 0));
+    QCOMPARE(grid::columnDefinitions(read.puzzle, 2), grid::columnDefinitions(puzzle, 2));
+    QCOMPARE(grid::ipuzBytes(read.puzzle, letters, QStringLiteral("Grille01")), exported);
 }
 
 void TestIpuzRead::handWritten_data()

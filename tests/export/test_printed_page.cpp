@@ -3,7 +3,7 @@
 // the paper.
 #include "export_helpers.h"
 
-#include "export/definitions.h"
+#include "grid/line_words.h"
 #include "grid/definition_lines.h"
 #include "export/page_design.h"
 #include "export/printed_page.h"

@@ -1,12 +1,15 @@
 // The commands on the sessions, with a scripted user and no widget: open, check, save and
 // resume, create.
+#include "commands/aids.h"
 #include "commands/check.h"
 #include "commands/create_grid.h"
 #include "commands/draft.h"
 #include "commands/open_grid.h"
+#include "commands/open_path.h"
 #include "commands/progress.h"
 #include "commands/texts.h"
 #include "fake_user.h"
+#include "grid/puzzle_formats.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +93,46 @@ private slots:
         QCOMPARE(solving.texts(), typed);
         QCOMPARE(solving.path(), bench.directory.filePath(kGrid));
         QCOMPARE(bench.user.busy, 0);
+    }
+
+    // The letters saved are the history's clean state: a step undone leaves it, redone comes back.
+    void saveMarksTheHistoryClean()
+    {
+        Bench bench;
+        bench.open();
+        session::SolvingSession& solving = bench.game.solving();
+        solving.typed(0, QStringLiteral("c"), true);
+        solving.typed(1, QStringLiteral("a"), true);
+        QVERIFY(!solving.history().isClean());
+        QCOMPARE(commands::save(bench.context, bench.directory.path()), commands::Saved::Progress);
+        QVERIFY(solving.history().isClean());
+        solving.undo();
+        QVERIFY(!solving.history().isClean());
+        solving.redo();
+        QVERIFY(solving.history().isClean());
+        // A save refused leaves the history as it was.
+        solving.undo();
+        bench.user.yes = false;
+        QCOMPARE(commands::save(bench.context, bench.directory.path()), commands::Saved::Nothing);
+        QVERIFY(!solving.history().isClean());
+    }
+
+    // The aids read the answers of an ipuz grid as its format gives them, as the check does.
+    void aidsReadTheAnswersInTheGridsFormat()
+    {
+        Bench bench;
+        const grid::PuzzleRead shipped = grid::readPuzzleAt(bench.directory.filePath(kGrid));
+        QVERIFY(shipped.ok());
+        const QString ipuz = bench.directory.filePath(QStringLiteral("grille.ipuz"));
+        QCOMPARE(grid::ipuzFormat().write(ipuz, {shipped.puzzle, {}, QStringLiteral("grille"), std::nullopt}),
+                 grid::FileError::None);
+        QVERIFY(commands::openGridAt(bench.context, ipuz));
+        session::SolvingSession& solving = bench.game.solving();
+        const std::optional<grid::CellIndex> current = solving.currentCell();
+        QVERIFY(current);
+        commands::revealPart(bench.context, session::SolvingSession::Part::Cell);
+        QCOMPARE(bench.user.shown, QStringList());
+        QCOMPARE(solving.text(*current), shipped.puzzle.answers.at(*current).toUpper());
     }
 
     void aPathMemotsCannotHoldIsRefused_data()
@@ -193,6 +236,8 @@ private slots:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("$,A,,,,,,,,,,,,\r\n"));
         QVERIFY(bytes.endsWith("\r\nH1...Une\r\n"));
+        // The grid written is the creation history's clean state.
+        QVERIFY(authoring.history().count() > 0 && authoring.history().isClean());
         QVERIFY(bench.game.desk().cover);
         QVERIFY(!bench.game.desk().creationGrid);
     }

@@ -564,14 +564,20 @@ void TestSolverAids::quitQuestion_data()
     QTest::addColumn<bool>("ask");
     QTest::addColumn<bool>("keepEach");
     QTest::addColumn<bool>("saveFirst");
+    QTest::addColumn<QList<int>>("afterSave");  // keys pressed with Ctrl once saved: Z undoes, Y redoes
     QTest::addColumn<int>("answer");  // 0: no question expected, else the button clicked
     QTest::addColumn<bool>("quits");
 
-    QTest::newRow("off: quits at once") << false << false << false << 0 << true;
-    QTest::newRow("unsaved letters, No: stays") << true << false << false << int(QMessageBox::No) << false;
-    QTest::newRow("unsaved letters, Yes: quits") << true << false << false << int(QMessageBox::Yes) << true;
-    QTest::newRow("saved in Memots: no question") << true << false << true << 0 << true;
-    QTest::newRow("kept with each grid: no question") << true << true << false << 0 << true;
+    const QList<int> none;
+    QTest::newRow("off: quits at once") << false << false << false << none << 0 << true;
+    QTest::newRow("unsaved letters, No: stays") << true << false << false << none << int(QMessageBox::No) << false;
+    QTest::newRow("unsaved letters, Yes: quits") << true << false << false << none << int(QMessageBox::Yes) << true;
+    QTest::newRow("saved in Memots: no question") << true << false << true << none << 0 << true;
+    QTest::newRow("saved, a letter undone: asks") << true << false << true << QList<int>{Qt::Key_Z}
+                                                  << int(QMessageBox::No) << false;
+    QTest::newRow("saved, undone and redone: no question")
+        << true << false << true << QList<int>{Qt::Key_Z, Qt::Key_Y} << 0 << true;
+    QTest::newRow("kept with each grid: no question") << true << true << false << none << 0 << true;
 }
 
 void TestSolverAids::quitQuestion()
@@ -579,6 +585,7 @@ void TestSolverAids::quitQuestion()
     QFETCH(bool, ask);
     QFETCH(bool, keepEach);
     QFETCH(bool, saveFirst);
+    QFETCH(QList<int>, afterSave);
     QFETCH(int, answer);
     QFETCH(bool, quits);
     savePreferences(false, keepEach, ask);
@@ -591,6 +598,8 @@ void TestSolverAids::quitQuestion()
         QVERIFY(saving.wait());
         reactivate(window);
     }
+    for (int key : afterSave)
+        press(Qt::Key(key), QString(), Qt::ControlModifier);
     ModalAnswerer answerer({[answer](QWidget* modal) { clickButton(modal, QMessageBox::StandardButton(answer)); }},
                            answer ? 5000 : 300);
     press(Qt::Key_Q, QString(), Qt::ControlModifier);

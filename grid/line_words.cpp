@@ -1,10 +1,9 @@
-#include "export/definitions.h"
+#include "grid/line_words.h"
 
 #include "grid/definition_lines.h"
 
-namespace exporting {
+namespace grid {
 
-using grid::CellIndex;
 
 QStringList rowDefinitions(const grid::Puzzle& puzzle, int row)
 {
@@ -55,4 +54,4 @@ QList<int> wordNumbers(const grid::Puzzle& puzzle)
     return numbers;
 }
 
-}  // namespace exporting
+}  // namespace grid

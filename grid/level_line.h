@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace exporting {
+namespace grid {
 
 // The pen name between the braces; empty when there is none, or when the braces still hold
 // the word the editor's starting text puts there.
@@ -13,4 +13,4 @@ QString levelOf(const QString& levelLine);
 // "Niveau 8/10 — Oscar Sibylle": what the line gives of the two, the whole line when neither.
 QString levelHeading(const QString& levelLine);
 
-}  // namespace exporting
+}  // namespace grid

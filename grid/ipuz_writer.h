@@ -1,14 +1,13 @@
-// The grid as an ipuz crossword (JSON), for other crossword programs.
+// The grid as an ipuz crossword (JSON), for other crossword programs: ipuzFormat()'s bytes.
 #pragma once
 
-#include "grid/file_error.h"
 #include "grid/puzzle.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-namespace exporting {
+namespace grid {
 
 // An ipuz 2 crossword of 14 x 14: blocks, numbered cells, the solution, the solver's
 // `letters` (196 texts) as "saved" when any is filled in, the level line as difficulty and
@@ -17,8 +16,4 @@ namespace exporting {
 // of its first word. UTF-8.
 QByteArray ipuzBytes(const grid::Puzzle& puzzle, const QStringList& letters, const QString& title);
 
-// Writes the ipuz file to `path` as a whole or not at all.
-grid::FileError saveIpuz(const QString& path, const grid::Puzzle& puzzle, const QStringList& letters,
-                         const QString& title);
-
-}  // namespace exporting
+}  // namespace grid

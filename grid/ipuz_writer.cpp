@@ -1,17 +1,15 @@
-#include "export/ipuz.h"
+#include "grid/ipuz_writer.h"
 
-#include "export/definitions.h"
-#include "export/level_line.h"
+#include "grid/line_words.h"
+#include "grid/level_line.h"
 #include "grid/letters.h"
-#include "grid/grid_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace exporting {
+namespace grid {
 
-using grid::CellIndex;
 
 namespace {
 
@@ -110,10 +108,4 @@ QByteArray ipuzBytes(const grid::Puzzle& puzzle, const QStringList& letters, con
     return QJsonDocument(ipuz).toJson(QJsonDocument::Indented);
 }
 
-grid::FileError saveIpuz(const QString& path, const grid::Puzzle& puzzle, const QStringList& letters,
-                         const QString& title)
-{
-    return grid::saveFileAtomically(path, ipuzBytes(puzzle, letters, title));
-}
-
-}  // namespace exporting
+}  // namespace grid

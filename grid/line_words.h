@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace exporting {
+namespace grid {
 
 // Row `row`'s (0..13) or column `column`'s (0..13) definitions in `puzzle`.
 QStringList rowDefinitions(const grid::Puzzle& puzzle, int row);
@@ -23,4 +23,4 @@ QList<grid::Slot> columnWords(const grid::Puzzle& puzzle, int column);
 // readers do; 0 elsewhere. 196 entries.
 QList<int> wordNumbers(const grid::Puzzle& puzzle);
 
-}  // namespace exporting
+}  // namespace grid

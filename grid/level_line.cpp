@@ -1,9 +1,9 @@
-#include "export/level_line.h"
+#include "grid/level_line.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace exporting {
+namespace grid {
 
 QString penNameOf(const QString& levelLine)
 {
@@ -29,4 +29,4 @@ QString levelHeading(const QString& levelLine)
     return parts.isEmpty() ? levelLine.trimmed() : parts.join(QStringLiteral(" — "));
 }
 
-}  // namespace exporting
+}  // namespace grid

@@ -29,6 +29,10 @@ constexpr double kNoise = 1.0;          // random part of a word's score
 constexpr double kBudgetGrowth = 1.1;   // each start may try this many times more words
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 constexpr LetterMask kEveryLetter = (LetterMask(1) << kLetterCount) - 1;
+// A slot left with a kShrink-th of its words or fewer, or with kFewWords or fewer, narrows its
+// crossings in turn during a fill.
+constexpr int kShrink = 4;
+constexpr int kFewWords = 8;
 
 // What a family member may add to its family (see words::familyOf), by the number of letters.
 const std::array<std::vector<std::string>, 5> kFamilyEndings = {{
@@ -230,29 +234,79 @@ private:
         return m_masks[slot][position];
     }
 
-    // Removes from `slot` the words with a letter of `removed` at `position`.
+    // Removes from `slot` the words with a letter of `removed` at `position`, by whichever is
+    // fewer: the letters taken out, or those kept (`removed` is within the mask there).
     bool exclude(int slot, int position, LetterMask removed)
     {
         save(slot);
         const Lexicon& lexicon = *m_lexicons[slot];
         WordBits& candidates = m_candidates[slot];
         const int blocks = int(candidates.size());
-        for (int letter = 0; letter < kLetterCount; ++letter) {
-            if (!(removed & (LetterMask(1) << letter)))
-                continue;
-            const std::uint64_t* having = lexicon.having(position, letter);
-            for (int b = 0; b < blocks; ++b)
-                candidates[b] &= ~having[b];
+        const LetterMask kept = m_masks[slot][position] & ~removed;
+        int count = 0;
+        if (__builtin_popcount(kept) < __builtin_popcount(removed)) {
+            std::array<const std::uint64_t*, kLetterCount> with;
+            int letters = 0;
+            for (LetterMask rest = kept; rest; rest &= rest - 1)
+                with[std::size_t(letters++)] = lexicon.having(position, __builtin_ctz(rest));
+            for (int b = 0; b < blocks; ++b) {
+                if (!candidates[b])
+                    continue;
+                std::uint64_t any = 0;
+                for (int l = 0; l < letters; ++l)
+                    any |= with[std::size_t(l)][b];
+                candidates[b] &= any;
+                count += __builtin_popcountll(candidates[b]);
+            }
+        } else {
+            for (int letter = 0; letter < kLetterCount; ++letter) {
+                if (!(removed & (LetterMask(1) << letter)))
+                    continue;
+                const std::uint64_t* having = lexicon.having(position, letter);
+                for (int b = 0; b < blocks; ++b)
+                    candidates[b] &= ~having[b];
+            }
+            count = countOf(candidates);
         }
-        m_counts[slot] = countOf(candidates);
-        // Any position may have lost letters; at `position` they are known if they were.
-        m_masks[slot][position] &= ~removed;
-        m_maskFresh[slot] &= std::uint16_t(1u << position);
-        return m_counts[slot] > 0 || wipe(slot);
+        return narrowed(slot, position, kept, count);
     }
 
-    // Keeps every pair of crossing slots agreed on the letters their shared cell may take.
-    bool propagate(std::vector<int> queue)
+    // Keeps in `slot` only the words with `letter` at `position`: one pass over its words.
+    bool keepOnly(int slot, int position, int letter)
+    {
+        const LetterMask bit = LetterMask(1) << letter;
+        const std::uint16_t fresh = std::uint16_t(1u << position);
+        if (m_masks[slot][position] == bit && (m_maskFresh[slot] & fresh))
+            return true;  // every word left has it already
+        save(slot);
+        WordBits& candidates = m_candidates[slot];
+        const std::uint64_t* having = m_lexicons[slot]->having(position, letter);
+        int count = 0;
+        for (int b = 0; b < int(candidates.size()); ++b) {
+            candidates[b] &= having[b];
+            count += __builtin_popcountll(candidates[b]);
+        }
+        return narrowed(slot, position, m_masks[slot][position] & bit, count);
+    }
+
+    // After words left `slot`: `kept` is its mask at `position`, `count` its words.
+    bool narrowed(int slot, int position, LetterMask kept, int count)
+    {
+        m_counts[slot] = count;
+        // Any position may have lost letters; at `position` they are known if they were.
+        m_masks[slot][position] = kept;
+        m_maskFresh[slot] &= std::uint16_t(1u << position);
+        return count > 0 || wipe(slot);
+    }
+
+    // Whether a slot whose words went from `before` to `after` is worth propagating from: its
+    // crossings are only read again when it lost most of its words or has few left, since
+    // checking every crossing of every slot touched is what a word tried costs otherwise.
+    static bool shrankMuch(int before, int after) { return after * kShrink <= before || after <= kFewWords; }
+
+    // Keeps every pair of crossing slots agreed on the letters their shared cell may take;
+    // `bounded`: past the slots of `queue`, only from those that shrankMuch().
+    bool propagate(std::vector<int> queue, bool bounded = false)
     {
         std::vector<bool> queued(m_slots.size(), false);
         for (const int s : queue)
@@ -269,9 +323,10 @@ private:
                 const LetterMask removed = maskAt(crossing.slot, crossing.position) & ~allowed;
                 if (!removed)
                     continue;
+                const int before = m_counts[crossing.slot];
                 if (!exclude(crossing.slot, crossing.position, removed))
                     return false;
-                if (!queued[crossing.slot]) {
+                if (!queued[crossing.slot] && (!bounded || shrankMuch(before, m_counts[crossing.slot]))) {
                     queued[crossing.slot] = true;
                     queue.push_back(crossing.slot);
                 }
@@ -300,11 +355,20 @@ private:
         return best;
     }
 
-    // Takes the family of `word` (see words::familyOf) out of every other open slot.
-    bool removeFamily(int slot, std::string_view word, std::vector<int>& changed)
+    // Takes `word` and its relatives (see words::sameFamily) out of every other open slot; a
+    // word or two less is not worth propagating from.
+    bool removeFamily(int slot, std::string_view word)
     {
-        const std::string family = words::familyOf(std::string(word));
-        const int base = int(family.size());
+        // The relatives share a stem: the family, or the family less a doubled last consonant
+        // (REELLE, REEL). Each may end in the endings familyOf drops.
+        const std::string spelling(word);
+        std::string stem = words::familyOf(spelling);
+        std::vector<std::string> bases{stem};
+        if (stem.size() > 3 && stem[stem.size() - 1] == stem[stem.size() - 2])
+            bases.push_back(stem.substr(0, stem.size() - 1));
+        else if (stem.size() >= 3 && std::string("LNST").find(stem.back()) != std::string::npos)
+            bases.push_back(stem + stem.back());
+        const QString asText = QString::fromLatin1(spelling.data(), int(spelling.size()));
         // The members of each length, found once for all the slots of that length.
         std::array<std::vector<int>, kLongestWord + 1> members;
         std::array<bool, kLongestWord + 1> looked{};
@@ -312,16 +376,21 @@ private:
             if (other == slot || m_assigned[other] >= 0)
                 continue;
             const int length = m_slots[other].length();
-            if (length < base || length > base + 4)
-                continue;
             const Lexicon& lexicon = *m_lexicons[other];
             if (!looked[length]) {
                 looked[length] = true;
-                for (const std::string& ending : kFamilyEndings[std::size_t(length - base)]) {
-                    const std::string member = family + ending;
-                    const int index = lexicon.find(member);
-                    if (index >= 0 && index < m_ends[other] && words::familyOf(member) == family)
-                        members[length].push_back(index);
+                for (const std::string& base : bases) {
+                    const int added = length - int(base.size());
+                    if (added < 0 || added >= int(kFamilyEndings.size()))
+                        continue;
+                    for (const std::string& ending : kFamilyEndings[std::size_t(added)]) {
+                        const std::string member = base + ending;
+                        const int index = lexicon.find(member);
+                        if (index >= 0 && index < m_ends[other]
+                            && (member == spelling
+                                || words::sameFamily(asText, QString::fromLatin1(member.data(), int(member.size())))))
+                            members[length].push_back(index);
+                    }
                 }
             }
             bool removed = false;
@@ -339,7 +408,6 @@ private:
             m_maskFresh[other] = 0;
             if (m_counts[other] == 0)
                 return wipe(other);
-            changed.push_back(other);
         }
         return true;
     }
@@ -357,8 +425,22 @@ private:
         m_assigned[slot] = word;
         ++m_filled;
         m_deepest = std::max(m_deepest, m_filled);
-        std::vector<int> changed{slot};
-        return removeFamily(slot, m_lexicons[slot]->word(word), changed) && propagate(changed);
+        if (!removeFamily(slot, letters))
+            return false;
+        // Forward: each crossing keeps the words with the letter placed; a crossing that lost
+        // most of its words narrows its own crossings in turn (see shrankMuch).
+        std::vector<int> shrunk;
+        for (int p = 0; p < int(letters.size()); ++p) {
+            const Crossing crossing = m_crossings[slot][p];
+            if (crossing.slot < 0 || m_assigned[crossing.slot] >= 0)
+                continue;
+            const int before = m_counts[crossing.slot];
+            if (!keepOnly(crossing.slot, crossing.position, letters[std::size_t(p)] - 'A'))
+                return false;
+            if (shrankMuch(before, m_counts[crossing.slot]))
+                shrunk.push_back(crossing.slot);
+        }
+        return propagate(std::move(shrunk), true);
     }
 
     // Appends the candidates of `slot` from `begin` to `end` (lexicon indices) to `order`.
@@ -397,7 +479,14 @@ private:
         if (scored < 2)
             return order;
 
-        // How many words each crossing slot keeps for every letter at the shared cell.
+        // How many words each crossing slot keeps for every letter at the shared cell, for the
+        // letters of the words weighed only.
+        std::array<LetterMask, kLongestWord> weighed{};
+        for (int i = 0; i < scored; ++i) {
+            const std::string_view word = lexicon.word(order[i]);
+            for (int p = 0; p < lexicon.length(); ++p)
+                weighed[std::size_t(p)] |= LetterMask(1) << (word[std::size_t(p)] - 'A');
+        }
         std::vector<std::array<int, kLetterCount>> keeps(std::size_t(lexicon.length()));
         for (int p = 0; p < lexicon.length(); ++p) {
             const Crossing crossing = m_crossings[slot][p];
@@ -406,7 +495,7 @@ private:
                 continue;
             const Lexicon& other = *m_lexicons[crossing.slot];
             const WordBits& otherCandidates = m_candidates[crossing.slot];
-            const LetterMask possible = maskAt(slot, p);
+            const LetterMask possible = weighed[std::size_t(p)];
             for (int letter = 0; letter < kLetterCount; ++letter) {
                 if (!(possible & (LetterMask(1) << letter)))
                     continue;

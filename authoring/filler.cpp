@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <unordered_map>
+#include <cstdlib>
 
 namespace authoring {
 
@@ -31,8 +33,11 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 constexpr LetterMask kEveryLetter = (LetterMask(1) << kLetterCount) - 1;
 // A slot left with a kShrink-th of its words or fewer, or with kFewWords or fewer, narrows its
 // crossings in turn during a fill.
-constexpr int kShrink = 4;
-constexpr int kFewWords = 8;
+constexpr int kShrink = 3;
+constexpr int kFewWords = 16;
+// Up to this many letters allowed at a cell, a crossing is narrowed without first working out
+// which letters it has there.
+constexpr int kFewLetters = 6;
 
 // What a family member may add to its family (see words::familyOf), by the number of letters.
 const std::array<std::vector<std::string>, 5> kFamilyEndings = {{
@@ -89,6 +94,9 @@ public:
                 m_initial[s] = std::move(without);
         }
         m_failures.assign(count, 0);
+        m_slotOfLength.fill(-1);
+        for (int s = 0; s < count; ++s)
+            m_slotOfLength[std::size_t(slotList[s].length())] = s;
     }
 
     // The first slot no word fits, or -1.
@@ -249,15 +257,7 @@ private:
             int letters = 0;
             for (LetterMask rest = kept; rest; rest &= rest - 1)
                 with[std::size_t(letters++)] = lexicon.having(position, __builtin_ctz(rest));
-            for (int b = 0; b < blocks; ++b) {
-                if (!candidates[b])
-                    continue;
-                std::uint64_t any = 0;
-                for (int l = 0; l < letters; ++l)
-                    any |= with[std::size_t(l)][b];
-                candidates[b] &= any;
-                count += __builtin_popcountll(candidates[b]);
-            }
+            count = keepInAny(candidates.data(), with.data(), letters, blocks);
         } else {
             for (int letter = 0; letter < kLetterCount; ++letter) {
                 if (!(removed & (LetterMask(1) << letter)))
@@ -281,21 +281,35 @@ private:
         save(slot);
         WordBits& candidates = m_candidates[slot];
         const std::uint64_t* having = m_lexicons[slot]->having(position, letter);
-        int count = 0;
-        for (int b = 0; b < int(candidates.size()); ++b) {
-            candidates[b] &= having[b];
-            count += __builtin_popcountll(candidates[b]);
-        }
+        const int count = keepShared(candidates.data(), having, int(candidates.size()));
         return narrowed(slot, position, m_masks[slot][position] & bit, count);
     }
 
-    // After words left `slot`: `kept` is its mask at `position`, `count` its words.
+    // Keeps in `slot` only the words with a letter of `allowed` at `position`, in one pass over
+    // its words, without working out first which letters it has there: cheaper when `allowed`
+    // holds few letters.
+    bool keepLetters(int slot, int position, LetterMask allowed)
+    {
+        if (!(m_masks[slot][position] & ~allowed))
+            return true;
+        save(slot);
+        std::array<const std::uint64_t*, kLetterCount> with;
+        int letters = 0;
+        for (LetterMask rest = allowed; rest; rest &= rest - 1)
+            with[std::size_t(letters++)] = m_lexicons[slot]->having(position, __builtin_ctz(rest));
+        WordBits& candidates = m_candidates[slot];
+        const int count = keepInAny(candidates.data(), with.data(), letters, int(candidates.size()));
+        return narrowed(slot, position, m_masks[slot][position] & allowed, count);
+    }
+
+    // After words may have left `slot`: `kept` is its mask at `position`, `count` its words.
     bool narrowed(int slot, int position, LetterMask kept, int count)
     {
-        m_counts[slot] = count;
         // Any position may have lost letters; at `position` they are known if they were.
+        if (count != m_counts[slot])
+            m_maskFresh[slot] &= std::uint16_t(1u << position);
+        m_counts[slot] = count;
         m_masks[slot][position] = kept;
-        m_maskFresh[slot] &= std::uint16_t(1u << position);
         return count > 0 || wipe(slot);
     }
 
@@ -320,12 +334,19 @@ private:
                 if (crossing.slot < 0 || m_assigned[crossing.slot] >= 0)
                     continue;
                 const LetterMask allowed = maskAt(s, p);
-                const LetterMask removed = maskAt(crossing.slot, crossing.position) & ~allowed;
-                if (!removed)
-                    continue;
                 const int before = m_counts[crossing.slot];
-                if (!exclude(crossing.slot, crossing.position, removed))
-                    return false;
+                if (bounded && __builtin_popcount(allowed) <= kFewLetters) {
+                    if (!keepLetters(crossing.slot, crossing.position, allowed))
+                        return false;
+                    if (m_counts[crossing.slot] == before)
+                        continue;
+                } else {
+                    const LetterMask removed = maskAt(crossing.slot, crossing.position) & ~allowed;
+                    if (!removed)
+                        continue;
+                    if (!exclude(crossing.slot, crossing.position, removed))
+                        return false;
+                }
                 if (!queued[crossing.slot] && (!bounded || shrankMuch(before, m_counts[crossing.slot]))) {
                     queued[crossing.slot] = true;
                     queue.push_back(crossing.slot);
@@ -355,46 +376,58 @@ private:
         return best;
     }
 
-    // Takes `word` and its relatives (see words::sameFamily) out of every other open slot; a
-    // word or two less is not worth propagating from.
-    bool removeFamily(int slot, std::string_view word)
+    // The words of the lexicons in use that are `word` or its relatives (see words::sameFamily),
+    // as (length, index); found once per word, since a fill places the same words again and again.
+    const std::vector<std::pair<int, int>>& relativesOf(int slot, int word)
     {
+        const std::uint64_t key = (std::uint64_t(m_slots[slot].length()) << 32) | std::uint32_t(word);
+        auto [found, added] = m_relatives.try_emplace(key);
+        if (!added)
+            return found->second;
         // The relatives share a stem: the family, or the family less a doubled last consonant
         // (REELLE, REEL). Each may end in the endings familyOf drops.
-        const std::string spelling(word);
-        std::string stem = words::familyOf(spelling);
+        const std::string spelling(m_lexicons[slot]->word(word));
+        const std::string stem = words::familyOf(spelling);
         std::vector<std::string> bases{stem};
         if (stem.size() > 3 && stem[stem.size() - 1] == stem[stem.size() - 2])
             bases.push_back(stem.substr(0, stem.size() - 1));
         else if (stem.size() >= 3 && std::string("LNST").find(stem.back()) != std::string::npos)
             bases.push_back(stem + stem.back());
         const QString asText = QString::fromLatin1(spelling.data(), int(spelling.size()));
-        // The members of each length, found once for all the slots of that length.
-        std::array<std::vector<int>, kLongestWord + 1> members;
-        std::array<bool, kLongestWord + 1> looked{};
+        for (int length = 0; length <= kLongestWord; ++length) {
+            const int other = m_slotOfLength[std::size_t(length)];
+            if (other < 0)
+                continue;
+            for (const std::string& base : bases) {
+                const int extra = length - int(base.size());
+                if (extra < 0 || extra >= int(kFamilyEndings.size()))
+                    continue;
+                for (const std::string& ending : kFamilyEndings[std::size_t(extra)]) {
+                    const std::string member = base + ending;
+                    const int index = m_lexicons[other]->find(member);
+                    if (index >= 0 && index < m_ends[other]
+                        && (member == spelling
+                            || words::sameFamily(asText, QString::fromLatin1(member.data(), int(member.size())))))
+                        found->second.push_back({length, index});
+                }
+            }
+        }
+        return found->second;
+    }
+
+    // Takes `word` and its relatives out of every other open slot; a word or two less is not
+    // worth propagating from.
+    bool removeFamily(int slot, int word)
+    {
+        const std::vector<std::pair<int, int>>& relatives = relativesOf(slot, word);
         for (int other = 0; other < int(m_slots.size()); ++other) {
             if (other == slot || m_assigned[other] >= 0)
                 continue;
             const int length = m_slots[other].length();
-            const Lexicon& lexicon = *m_lexicons[other];
-            if (!looked[length]) {
-                looked[length] = true;
-                for (const std::string& base : bases) {
-                    const int added = length - int(base.size());
-                    if (added < 0 || added >= int(kFamilyEndings.size()))
-                        continue;
-                    for (const std::string& ending : kFamilyEndings[std::size_t(added)]) {
-                        const std::string member = base + ending;
-                        const int index = lexicon.find(member);
-                        if (index >= 0 && index < m_ends[other]
-                            && (member == spelling
-                                || words::sameFamily(asText, QString::fromLatin1(member.data(), int(member.size())))))
-                            members[length].push_back(index);
-                    }
-                }
-            }
             bool removed = false;
-            for (const int member : members[length]) {
+            for (const auto& [memberLength, member] : relatives) {
+                if (memberLength != length)
+                    continue;
                 const std::uint64_t bit = std::uint64_t(1) << (member % 64);
                 if (!(m_candidates[other][member / 64] & bit))
                     continue;
@@ -425,7 +458,7 @@ private:
         m_assigned[slot] = word;
         ++m_filled;
         m_deepest = std::max(m_deepest, m_filled);
-        if (!removeFamily(slot, letters))
+        if (!removeFamily(slot, word))
             return false;
         // Forward: each crossing keeps the words with the letter placed; a crossing that lost
         // most of its words narrows its own crossings in turn (see shrankMuch).
@@ -559,6 +592,8 @@ private:
     std::vector<int> m_savedAt;  // the depth at which each slot's set was last saved
     std::vector<Saved> m_trail;
     std::vector<long> m_failures;  // how often each slot was left with no word
+    std::array<int, kLongestWord + 1> m_slotOfLength;  // a slot of each length, or -1
+    std::unordered_map<std::uint64_t, std::vector<std::pair<int, int>>> m_relatives;  // see relativesOf
     int m_wipedOut = -1;
     int m_depth = 0;
     int m_filled = 0;

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <random>
 #include <unordered_map>
-#include <cstdlib>
 
 namespace authoring {
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <unordered_map>
 
 namespace authoring {
 
@@ -29,6 +30,13 @@ constexpr double kNoise = 1.0;          // random part of a word's score
 constexpr double kBudgetGrowth = 1.1;   // each start may try this many times more words
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 constexpr LetterMask kEveryLetter = (LetterMask(1) << kLetterCount) - 1;
+// A slot left with a kShrink-th of its words or fewer, or with kFewWords or fewer, narrows its
+// crossings in turn during a fill.
+constexpr int kShrink = 3;
+constexpr int kFewWords = 16;
+// Up to this many letters allowed at a cell, a crossing is narrowed without first working out
+// which letters it has there.
+constexpr int kFewLetters = 6;
 
 // What a family member may add to its family (see words::familyOf), by the number of letters.
 const std::array<std::vector<std::string>, 5> kFamilyEndings = {{
@@ -85,6 +93,9 @@ public:
                 m_initial[s] = std::move(without);
         }
         m_failures.assign(count, 0);
+        m_slotOfLength.fill(-1);
+        for (int s = 0; s < count; ++s)
+            m_slotOfLength[std::size_t(slotList[s].length())] = s;
     }
 
     // The first slot no word fits, or -1.
@@ -230,29 +241,85 @@ private:
         return m_masks[slot][position];
     }
 
-    // Removes from `slot` the words with a letter of `removed` at `position`.
+    // Removes from `slot` the words with a letter of `removed` at `position`, by whichever is
+    // fewer: the letters taken out, or those kept (`removed` is within the mask there).
     bool exclude(int slot, int position, LetterMask removed)
     {
         save(slot);
         const Lexicon& lexicon = *m_lexicons[slot];
         WordBits& candidates = m_candidates[slot];
         const int blocks = int(candidates.size());
-        for (int letter = 0; letter < kLetterCount; ++letter) {
-            if (!(removed & (LetterMask(1) << letter)))
-                continue;
-            const std::uint64_t* having = lexicon.having(position, letter);
-            for (int b = 0; b < blocks; ++b)
-                candidates[b] &= ~having[b];
+        const LetterMask kept = m_masks[slot][position] & ~removed;
+        int count = 0;
+        if (__builtin_popcount(kept) < __builtin_popcount(removed)) {
+            std::array<const std::uint64_t*, kLetterCount> with;
+            int letters = 0;
+            for (LetterMask rest = kept; rest; rest &= rest - 1)
+                with[std::size_t(letters++)] = lexicon.having(position, __builtin_ctz(rest));
+            count = keepInAny(candidates.data(), with.data(), letters, blocks);
+        } else {
+            for (int letter = 0; letter < kLetterCount; ++letter) {
+                if (!(removed & (LetterMask(1) << letter)))
+                    continue;
+                const std::uint64_t* having = lexicon.having(position, letter);
+                for (int b = 0; b < blocks; ++b)
+                    candidates[b] &= ~having[b];
+            }
+            count = countOf(candidates);
         }
-        m_counts[slot] = countOf(candidates);
-        // Any position may have lost letters; at `position` they are known if they were.
-        m_masks[slot][position] &= ~removed;
-        m_maskFresh[slot] &= std::uint16_t(1u << position);
-        return m_counts[slot] > 0 || wipe(slot);
+        return narrowed(slot, position, kept, count);
     }
 
-    // Keeps every pair of crossing slots agreed on the letters their shared cell may take.
-    bool propagate(std::vector<int> queue)
+    // Keeps in `slot` only the words with `letter` at `position`: one pass over its words.
+    bool keepOnly(int slot, int position, int letter)
+    {
+        const LetterMask bit = LetterMask(1) << letter;
+        const std::uint16_t fresh = std::uint16_t(1u << position);
+        if (m_masks[slot][position] == bit && (m_maskFresh[slot] & fresh))
+            return true;  // every word left has it already
+        save(slot);
+        WordBits& candidates = m_candidates[slot];
+        const std::uint64_t* having = m_lexicons[slot]->having(position, letter);
+        const int count = keepShared(candidates.data(), having, int(candidates.size()));
+        return narrowed(slot, position, m_masks[slot][position] & bit, count);
+    }
+
+    // Keeps in `slot` only the words with a letter of `allowed` at `position`, in one pass over
+    // its words, without working out first which letters it has there: cheaper when `allowed`
+    // holds few letters.
+    bool keepLetters(int slot, int position, LetterMask allowed)
+    {
+        if (!(m_masks[slot][position] & ~allowed))
+            return true;
+        save(slot);
+        std::array<const std::uint64_t*, kLetterCount> with;
+        int letters = 0;
+        for (LetterMask rest = allowed; rest; rest &= rest - 1)
+            with[std::size_t(letters++)] = m_lexicons[slot]->having(position, __builtin_ctz(rest));
+        WordBits& candidates = m_candidates[slot];
+        const int count = keepInAny(candidates.data(), with.data(), letters, int(candidates.size()));
+        return narrowed(slot, position, m_masks[slot][position] & allowed, count);
+    }
+
+    // After words may have left `slot`: `kept` is its mask at `position`, `count` its words.
+    bool narrowed(int slot, int position, LetterMask kept, int count)
+    {
+        // Any position may have lost letters; at `position` they are known if they were.
+        if (count != m_counts[slot])
+            m_maskFresh[slot] &= std::uint16_t(1u << position);
+        m_counts[slot] = count;
+        m_masks[slot][position] = kept;
+        return count > 0 || wipe(slot);
+    }
+
+    // Whether a slot whose words went from `before` to `after` is worth propagating from: its
+    // crossings are only read again when it lost most of its words or has few left, since
+    // checking every crossing of every slot touched is what a word tried costs otherwise.
+    static bool shrankMuch(int before, int after) { return after * kShrink <= before || after <= kFewWords; }
+
+    // Keeps every pair of crossing slots agreed on the letters their shared cell may take;
+    // `bounded`: past the slots of `queue`, only from those that shrankMuch().
+    bool propagate(std::vector<int> queue, bool bounded = false)
     {
         std::vector<bool> queued(m_slots.size(), false);
         for (const int s : queue)
@@ -266,12 +333,20 @@ private:
                 if (crossing.slot < 0 || m_assigned[crossing.slot] >= 0)
                     continue;
                 const LetterMask allowed = maskAt(s, p);
-                const LetterMask removed = maskAt(crossing.slot, crossing.position) & ~allowed;
-                if (!removed)
-                    continue;
-                if (!exclude(crossing.slot, crossing.position, removed))
-                    return false;
-                if (!queued[crossing.slot]) {
+                const int before = m_counts[crossing.slot];
+                if (bounded && __builtin_popcount(allowed) <= kFewLetters) {
+                    if (!keepLetters(crossing.slot, crossing.position, allowed))
+                        return false;
+                    if (m_counts[crossing.slot] == before)
+                        continue;
+                } else {
+                    const LetterMask removed = maskAt(crossing.slot, crossing.position) & ~allowed;
+                    if (!removed)
+                        continue;
+                    if (!exclude(crossing.slot, crossing.position, removed))
+                        return false;
+                }
+                if (!queued[crossing.slot] && (!bounded || shrankMuch(before, m_counts[crossing.slot]))) {
                     queued[crossing.slot] = true;
                     queue.push_back(crossing.slot);
                 }
@@ -300,32 +375,58 @@ private:
         return best;
     }
 
-    // Takes the family of `word` (see words::familyOf) out of every other open slot.
-    bool removeFamily(int slot, std::string_view word, std::vector<int>& changed)
+    // The words of the lexicons in use that are `word` or its relatives (see words::sameFamily),
+    // as (length, index); found once per word, since a fill places the same words again and again.
+    const std::vector<std::pair<int, int>>& relativesOf(int slot, int word)
     {
-        const std::string family = words::familyOf(std::string(word));
-        const int base = int(family.size());
-        // The members of each length, found once for all the slots of that length.
-        std::array<std::vector<int>, kLongestWord + 1> members;
-        std::array<bool, kLongestWord + 1> looked{};
+        const std::uint64_t key = (std::uint64_t(m_slots[slot].length()) << 32) | std::uint32_t(word);
+        auto [found, added] = m_relatives.try_emplace(key);
+        if (!added)
+            return found->second;
+        // The relatives share a stem: the family, or the family less a doubled last consonant
+        // (REELLE, REEL). Each may end in the endings familyOf drops.
+        const std::string spelling(m_lexicons[slot]->word(word));
+        const std::string stem = words::familyOf(spelling);
+        std::vector<std::string> bases{stem};
+        if (stem.size() > 3 && stem[stem.size() - 1] == stem[stem.size() - 2])
+            bases.push_back(stem.substr(0, stem.size() - 1));
+        else if (stem.size() >= 3 && std::string("LNST").find(stem.back()) != std::string::npos)
+            bases.push_back(stem + stem.back());
+        const QString asText = QString::fromLatin1(spelling.data(), int(spelling.size()));
+        for (int length = 0; length <= kLongestWord; ++length) {
+            const int other = m_slotOfLength[std::size_t(length)];
+            if (other < 0)
+                continue;
+            for (const std::string& base : bases) {
+                const int extra = length - int(base.size());
+                if (extra < 0 || extra >= int(kFamilyEndings.size()))
+                    continue;
+                for (const std::string& ending : kFamilyEndings[std::size_t(extra)]) {
+                    const std::string member = base + ending;
+                    const int index = m_lexicons[other]->find(member);
+                    if (index >= 0 && index < m_ends[other]
+                        && (member == spelling
+                            || words::sameFamily(asText, QString::fromLatin1(member.data(), int(member.size())))))
+                        found->second.push_back({length, index});
+                }
+            }
+        }
+        return found->second;
+    }
+
+    // Takes `word` and its relatives out of every other open slot; a word or two less is not
+    // worth propagating from.
+    bool removeFamily(int slot, int word)
+    {
+        const std::vector<std::pair<int, int>>& relatives = relativesOf(slot, word);
         for (int other = 0; other < int(m_slots.size()); ++other) {
             if (other == slot || m_assigned[other] >= 0)
                 continue;
             const int length = m_slots[other].length();
-            if (length < base || length > base + 4)
-                continue;
-            const Lexicon& lexicon = *m_lexicons[other];
-            if (!looked[length]) {
-                looked[length] = true;
-                for (const std::string& ending : kFamilyEndings[std::size_t(length - base)]) {
-                    const std::string member = family + ending;
-                    const int index = lexicon.find(member);
-                    if (index >= 0 && index < m_ends[other] && words::familyOf(member) == family)
-                        members[length].push_back(index);
-                }
-            }
             bool removed = false;
-            for (const int member : members[length]) {
+            for (const auto& [memberLength, member] : relatives) {
+                if (memberLength != length)
+                    continue;
                 const std::uint64_t bit = std::uint64_t(1) << (member % 64);
                 if (!(m_candidates[other][member / 64] & bit))
                     continue;
@@ -339,7 +440,6 @@ private:
             m_maskFresh[other] = 0;
             if (m_counts[other] == 0)
                 return wipe(other);
-            changed.push_back(other);
         }
         return true;
     }
@@ -357,8 +457,22 @@ private:
         m_assigned[slot] = word;
         ++m_filled;
         m_deepest = std::max(m_deepest, m_filled);
-        std::vector<int> changed{slot};
-        return removeFamily(slot, m_lexicons[slot]->word(word), changed) && propagate(changed);
+        if (!removeFamily(slot, word))
+            return false;
+        // Forward: each crossing keeps the words with the letter placed; a crossing that lost
+        // most of its words narrows its own crossings in turn (see shrankMuch).
+        std::vector<int> shrunk;
+        for (int p = 0; p < int(letters.size()); ++p) {
+            const Crossing crossing = m_crossings[slot][p];
+            if (crossing.slot < 0 || m_assigned[crossing.slot] >= 0)
+                continue;
+            const int before = m_counts[crossing.slot];
+            if (!keepOnly(crossing.slot, crossing.position, letters[std::size_t(p)] - 'A'))
+                return false;
+            if (shrankMuch(before, m_counts[crossing.slot]))
+                shrunk.push_back(crossing.slot);
+        }
+        return propagate(std::move(shrunk), true);
     }
 
     // Appends the candidates of `slot` from `begin` to `end` (lexicon indices) to `order`.
@@ -397,7 +511,14 @@ private:
         if (scored < 2)
             return order;
 
-        // How many words each crossing slot keeps for every letter at the shared cell.
+        // How many words each crossing slot keeps for every letter at the shared cell, for the
+        // letters of the words weighed only.
+        std::array<LetterMask, kLongestWord> weighed{};
+        for (int i = 0; i < scored; ++i) {
+            const std::string_view word = lexicon.word(order[i]);
+            for (int p = 0; p < lexicon.length(); ++p)
+                weighed[std::size_t(p)] |= LetterMask(1) << (word[std::size_t(p)] - 'A');
+        }
         std::vector<std::array<int, kLetterCount>> keeps(std::size_t(lexicon.length()));
         for (int p = 0; p < lexicon.length(); ++p) {
             const Crossing crossing = m_crossings[slot][p];
@@ -406,7 +527,7 @@ private:
                 continue;
             const Lexicon& other = *m_lexicons[crossing.slot];
             const WordBits& otherCandidates = m_candidates[crossing.slot];
-            const LetterMask possible = maskAt(slot, p);
+            const LetterMask possible = weighed[std::size_t(p)];
             for (int letter = 0; letter < kLetterCount; ++letter) {
                 if (!(possible & (LetterMask(1) << letter)))
                     continue;
@@ -470,6 +591,8 @@ private:
     std::vector<int> m_savedAt;  // the depth at which each slot's set was last saved
     std::vector<Saved> m_trail;
     std::vector<long> m_failures;  // how often each slot was left with no word
+    std::array<int, kLongestWord + 1> m_slotOfLength;  // a slot of each length, or -1
+    std::unordered_map<std::uint64_t, std::vector<std::pair<int, int>>> m_relatives;  // see relativesOf
     int m_wipedOut = -1;
     int m_depth = 0;
     int m_filled = 0;

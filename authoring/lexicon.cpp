@@ -29,6 +29,32 @@ CRUCIVERBE_POPCOUNT_CLONES int countShared(const std::uint64_t* a, const std::ui
     return count;
 }
 
+CRUCIVERBE_POPCOUNT_CLONES int keepShared(std::uint64_t* words, const std::uint64_t* with, int blocks)
+{
+    int count = 0;
+    for (int i = 0; i < blocks; ++i) {
+        words[i] &= with[i];
+        count += __builtin_popcountll(words[i]);
+    }
+    return count;
+}
+
+CRUCIVERBE_POPCOUNT_CLONES int keepInAny(std::uint64_t* words, const std::uint64_t* const* sets, int setCount,
+                                         int blocks)
+{
+    int count = 0;
+    for (int i = 0; i < blocks; ++i) {
+        if (!words[i])
+            continue;
+        std::uint64_t any = 0;
+        for (int s = 0; s < setCount; ++s)
+            any |= sets[s][i];
+        words[i] &= any;
+        count += __builtin_popcountll(words[i]);
+    }
+    return count;
+}
+
 namespace {
 
 // The letters and scores of a lexicon built in memory.
@@ -202,13 +228,18 @@ std::uint32_t Lexicon::lettersAt(const WordBits& words, int position, int count,
     for (int letter = 0; letter < kLetterCount; ++letter) {
         if (!(bound & (std::uint32_t(1) << letter)))
             continue;
+        // Four blocks to a test: a letter that is there is mostly found early, one that is not
+        // costs every block.
         const std::uint64_t* with = having(position, letter);
-        for (int b = 0; b < blocks; ++b) {
-            if (words[b] & with[b]) {
-                letters |= std::uint32_t(1) << letter;
-                break;
-            }
-        }
+        const std::uint64_t* w = words.data();
+        int b = 0;
+        bool found = false;
+        for (; b + 4 <= blocks && !found; b += 4)
+            found = ((w[b] & with[b]) | (w[b + 1] & with[b + 1]) | (w[b + 2] & with[b + 2]) | (w[b + 3] & with[b + 3])) != 0;
+        for (; b < blocks && !found; ++b)
+            found = (w[b] & with[b]) != 0;
+        if (found)
+            letters |= std::uint32_t(1) << letter;
     }
     return letters;
 }

@@ -21,6 +21,10 @@ constexpr char kOpenCell = '.';  // a pattern's cell with no letter yet
 using WordBits = std::vector<std::uint64_t>;
 
 int countOf(const WordBits& bits);
+// Keeps in `words` those that `with` holds too, over `blocks` blocks; how many are left.
+int keepShared(std::uint64_t* words, const std::uint64_t* with, int blocks);
+// Keeps in `words` those that one of the `setCount` sets holds; how many are left.
+int keepInAny(std::uint64_t* words, const std::uint64_t* const* sets, int setCount, int blocks);
 // How many words `a` and `b` share, over their first `blocks` blocks.
 int countShared(const std::uint64_t* a, const std::uint64_t* b, int blocks);
 

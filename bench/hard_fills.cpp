@@ -7,11 +7,13 @@
 #include "authoring/black_cells.h"
 #include "authoring/filler.h"
 #include "authoring/grid_check.h"
+#include "authoring/slots.h"
 #include "authoring/word_list.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMap>
 #include <QMutex>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -35,8 +37,9 @@ struct Run
 {
     authoring::FillOutcome outcome = authoring::FillOutcome::NotFound;
     double seconds = 0;
-    bool broken = false;  // filled with words the check refuses
+    bool broken = false;  // filled with words the check refuses, or stopped without naming a slot
     long nodes = 0;
+    QString blocking;     // the slot an undecided fill names
 };
 
 }  // namespace
@@ -124,6 +127,12 @@ int main(int argc, char* argv[])
                 run.nodes = result.nodes;
                 run.broken = result.outcome == authoring::FillOutcome::Filled
                              && !authoring::checkWords(load.list, result.cells).empty();
+                if (result.outcome == authoring::FillOutcome::NotFound) {
+                    // Stopped by the limit, the fill must say so and name the slot that blocks.
+                    run.blocking = result.blocking ? authoring::slotName(*result.blocking) : QString();
+                    run.broken = run.blocking.isEmpty() || !result.message.contains(run.blocking)
+                                 || !result.message.startsWith(QStringLiteral("Aucun remplissage trouvé en "));
+                }
             }
         }));
         threads.back()->start();
@@ -137,7 +146,8 @@ int main(int argc, char* argv[])
     if (qxw.available())
         qxwWords = qxw.writeWords(QStringLiteral("mots-courants.txt"), bench::fillWords(load.list));
 
-    out() << "pattern   blacks longest  filled impossible undecided  median   slowest   words tried/s   Qxw\n";
+    out() << "pattern   blacks longest  filled impossible undecided  median   slowest   words tried/s   Qxw   "
+             "(blocking most often when undecided)\n";
     int filled = 0, impossible = 0, undecided = 0, broken = 0;
     long allNodes = 0;
     double allSeconds = 0;
@@ -147,7 +157,10 @@ int main(int argc, char* argv[])
         long nodes = 0;
         double seconds = 0;
         QList<double> times;
+        QMap<QString, int> named;
         for (const Run& run : runs[i]) {
+            if (!run.blocking.isEmpty())
+                ++named[run.blocking];
             f += run.outcome == authoring::FillOutcome::Filled && !run.broken;
             p += run.outcome == authoring::FillOutcome::Impossible;
             u += run.outcome == authoring::FillOutcome::NotFound;
@@ -172,7 +185,14 @@ int main(int argc, char* argv[])
                          .arg(done.filled ? QStringLiteral("filled") : QStringLiteral("none"))
                          .arg(done.milliseconds / 1000, 0, 'f', 2);
         }
-        out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 s %8 s %9   %10\n")
+        QString blocking;
+        for (auto it = named.cbegin(); it != named.cend(); ++it) {
+            if (blocking.isEmpty() || it.value() > named.value(blocking))
+                blocking = it.key();
+        }
+        if (!blocking.isEmpty())
+            blocking = QStringLiteral("   (%1, %2 of %3)").arg(blocking).arg(named.value(blocking)).arg(u);
+        out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 s %8 s %9   %10%11\n")
                      .arg(patterns[i].name, -9)
                      .arg(patterns[i].blacks, 6)
                      .arg(patterns[i].longest, 7)
@@ -182,7 +202,7 @@ int main(int argc, char* argv[])
                      .arg(bench::median(times), 7, 'f', 2)
                      .arg(*std::max_element(times.begin(), times.end()), 7, 'f', 2)
                      .arg(seconds > 0 ? nodes / seconds : 0, 13, 'f', 0)
-                     .arg(peer);
+                     .arg(peer, blocking);
         out().flush();
     }
     out() << QStringLiteral("all       %1 filled, %2 proven impossible, %3 undecided; median %4 s, slowest %5 s, "
@@ -194,7 +214,7 @@ int main(int argc, char* argv[])
                  .arg(*std::max_element(allTimes.begin(), allTimes.end()), 0, 'f', 2)
                  .arg(allSeconds > 0 ? allNodes / allSeconds : 0, 0, 'f', 0);
     if (broken) {
-        out() << broken << " fills broke a rule\n";
+        out() << broken << " fills broke a rule or stopped without naming the slot that blocks\n";
         return 2;
     }
     return 0;

@@ -91,6 +91,9 @@ private slots:
                                           << u""_s << u""_s;
         QTest::newRow("même famille") << QStringList{u"LIGNE"_s, u"LIGNES"_s} << QStringList{u"....."_s, u"#"_s, u"......"_s}
                                       << u""_s << u""_s;
+        // A feminine that doubles its consonant is a relative too, as « Vérifier la grille » says.
+        QTest::newRow("féminin redoublé") << QStringList{u"REEL"_s, u"REELLE"_s} << QStringList{u"...."_s, u"#"_s, u"......"_s}
+                                          << u""_s << u""_s;
     }
 
     void noFill()

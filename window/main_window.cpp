@@ -362,10 +362,10 @@ void MainWindow::wireEvents()
     connect(ui.MnuImprimer, &QAction::triggered, this, [this] {
         if (!m_printer)
             m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printGrid(this, exportSource(), m_printer.get());
+        printGrid(this, commands::exportSource(m_game.solving()), m_printer.get());
     });
-    connect(ui.MnuExportPdf, &QAction::triggered, this, [this] { exportPdf(this, exportSource()); });
-    connect(ui.MnuExportIpuz, &QAction::triggered, this, [this] { exportIpuz(this, exportSource()); });
+    connect(ui.MnuExportPdf, &QAction::triggered, this, [this] { exportPdf(this, commands::exportSource(m_game.solving())); });
+    connect(ui.MnuExportIpuz, &QAction::triggered, this, [this] { exportIpuz(this, commands::exportSource(m_game.solving())); });
     connect(ui.MnuControl, &QAction::triggered, this, checkSlot);
     // The menu entry runs the same save as the button, as its caption promises.
     connect(ui.MnuEnregistre, &QAction::triggered, this, saveSlot);
@@ -746,20 +746,6 @@ void MainWindow::save()
         return;
     m_selectWhenListed = written.fileName();
     ui.Dir1->relist();
-}
-
-ExportSource MainWindow::exportSource() const
-{
-    const session::SolvingSession& solving = m_game.solving();
-    ExportSource source;
-    source.puzzle = solving.puzzle();
-    // The solver's own letters: the "$" of black cells is no letter of his.
-    for (int i = 0; i < grid::kCellCount; ++i)
-        source.letters.append(solving.isBlack(i) ? QString() : solving.text(i));
-    const QFileInfo file(solving.path());
-    source.fileName = solving.fileName().isEmpty() ? file.fileName() : solving.fileName();
-    source.directory = file.absolutePath();
-    return source;
 }
 
 void MainWindow::selectListedFile(const QString& fileName)

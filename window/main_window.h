@@ -185,8 +185,6 @@ private:
     void startCreating();
     // File1 from Dir1's latest listing; the start-up's first one chooses a grid or says none.
     void refreshFileList();
-    // The grid being solved, for print and export.
-    ExportSource exportSource() const;
     // Highlights `fileName` in File1 when it lists it.
     void selectListedFile(const QString& fileName);
     void quit();

@@ -27,6 +27,16 @@ struct FakeUser : commands::User
         shown << title + u'|' + prompt;
         return nameAnswer;
     }
+    std::optional<commands::PageChoice> askPageChoice(const QString& title, bool) override
+    {
+        shown << title;
+        return std::nullopt;
+    }
+    QString askSavePath(const QString& title, const QString&, const commands::SaveQuestion&) override
+    {
+        shown << title;
+        return QString();
+    }
     void beginBusy() override { maxBusy = std::max(maxBusy, ++busy); }
     void endBusy() override { --busy; }
     void resetWindowPointer() override {}

@@ -43,7 +43,6 @@
 #include <QWindow>
 #include <QTimer>
 
-
 MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     : QMainWindow(parent),
       m_programDirectory(QDir::cleanPath(programDirectory.isEmpty() ? QCoreApplication::applicationDirPath()
@@ -113,13 +112,14 @@ void MainWindow::wireEvents()
     connect(m_solvingStage, &SolvingStage::directionAsked, this, [this] { m_game.solving().nextDirection(); });
 
     connect(menu.quit, &QAction::triggered, this, quitSlot);
-    connect(menu.print, &QAction::triggered, this, [this] {
+    const auto solved = [this] { return commands::exportSource(m_game.solving()); };
+    connect(menu.print, &QAction::triggered, this, [this, solved] {
         if (!m_printer)
             m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printGrid(this, commands::exportSource(m_game.solving()), m_printer.get());
+        printGrid(this, solved(), m_printer.get());
     });
-    connect(menu.exportPdf, &QAction::triggered, this, [this] { exportPdf(this, commands::exportSource(m_game.solving())); });
-    connect(menu.exportIpuz, &QAction::triggered, this, [this] { exportIpuz(this, commands::exportSource(m_game.solving())); });
+    connect(menu.exportPdf, &QAction::triggered, this, [this, solved] { exportPdf(this, solved()); });
+    connect(menu.exportIpuz, &QAction::triggered, this, [this, solved] { exportIpuz(this, solved()); });
     connect(menu.check, &QAction::triggered, this, checkSlot);
     // The menu entry runs the same save as the button, as its caption promises.
     connect(menu.save, &QAction::triggered, this, saveSlot);

@@ -1,5 +1,6 @@
-// The main window: builds the controls, shows the run's state and turns user events into
-// calls on the sessions and the commands.
+// The main window: puts the chooser, the solving stage and the menus together, shows the run's
+// state through them and turns their requests into calls on the sessions and the commands;
+// the start-up, the help, the preferences and the window's own geometry.
 #pragma once
 
 #include "commands/context.h"

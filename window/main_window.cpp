@@ -26,6 +26,7 @@
 #include "window/solver_texts.h"
 #include "window/solving_stage.h"
 #include "window/window_actions.h"
+#include "window/window_placement.h"
 #include "window/workbench.h"
 
 #include <QAction>
@@ -37,10 +38,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QScreen>
 #include <QShortcut>
-#include <QStyle>
-#include <QWindow>
 #include <QTimer>
 
 MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
@@ -375,21 +373,9 @@ void MainWindow::startCreating()
 
 void MainWindow::showAtStart()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        showMaximized();
-        return;
-    }
-    // The window manager puts a window back at the size and place it was mapped with: a
-    // full-screen one would come back with its title bar above the screen.
-    const QRect available = screen->availableGeometry();
-    m_restoredArea = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 4 / 5, available);
-    setGeometry(m_restoredArea);
-    m_screenArea = available;
-    showMaximized();
-    windowHandle()->installEventFilter(this);
-    // Without a window manager nothing gives the new window the keyboard.
-    activateWindow();
+    if (!m_placement)
+        m_placement = new WindowPlacement(*this);
+    m_placement->showAtStart();
 }
 
 void MainWindow::showHelp(int topic)
@@ -432,60 +418,12 @@ void MainWindow::runStartup()
     reportStartupError();
 }
 
-void MainWindow::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !m_withoutWindowManager || !m_restoredArea.isValid())
-        return;
-    // Once the platform has taken the new state, which would keep the old size otherwise.
-    QTimer::singleShot(0, this, [this] {
-        if (isMaximized()) {
-            if (const QScreen* screen = this->screen())
-                windowHandle()->setGeometry(screen->availableGeometry());
-        } else if (!isMinimized() && !isFullScreen()) {
-            windowHandle()->setGeometry(m_restoredArea);
-        }
-    });
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_stage && event->type() == QEvent::Paint) {
         m_stage->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/resources/window_icon.svg"))); });
         return false;
-    }
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
-        && m_screenArea.isValid()) {
-        // A window manager frames the window before it shows it: a window without a frame
-        // at its first showing has nobody to maximise it, so it fills the screen itself.
-        windowHandle()->removeEventFilter(this);
-        m_withoutWindowManager = windowHandle()->frameMargins().isNull();
-        // On the native window: the widget's own geometry would drop its maximised state.
-        if (m_withoutWindowManager && size() != m_screenArea.size()) {
-            // Not painted at the size it leaves: the first frame is the one at the screen's size.
-            setUpdatesEnabled(false);
-            const QSize grown = m_screenArea.size();
-            auto* resized = new QObject(this);
-            const auto paintAgain = [this, resized] {
-                resized->deleteLater();
-                setUpdatesEnabled(true);
-            };
-            connect(windowHandle(), &QWindow::heightChanged, resized, [this, grown, paintAgain] {
-                if (windowHandle()->size() == grown)
-                    paintAgain();
-            });
-            connect(windowHandle(), &QWindow::widthChanged, resized, [this, grown, paintAgain] {
-                if (windowHandle()->size() == grown)
-                    paintAgain();
-            });
-            // Should the platform keep the size, the window is painted at the one it has.
-            QTimer::singleShot(500, resized, paintAgain);
-            windowHandle()->setGeometry(m_screenArea);
-            m_screenArea = QRect();
-            return true;
-        }
-        m_screenArea = QRect();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -9,7 +9,6 @@
 #include "window/window_user.h"
 
 #include <QMainWindow>
-#include <QRect>
 #include <QString>
 #include <memory>
 
@@ -25,6 +24,7 @@ class SolverStatus;
 class SolvingStage;
 class Workbench;
 class WindowActions;
+class WindowPlacement;
 namespace design { class Stage; }
 
 class MainWindow : public QMainWindow
@@ -52,7 +52,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -96,11 +95,7 @@ private:
     QString m_programDirectory;
     int m_helpTopic = 110;
     bool m_started = false;
-    QRect m_screenArea;  // filled when no window manager maximises the window
-    // Without a window manager the window sizes itself for each state: the restored one
-    // centred and smaller, the maximised one the screen's available area.
-    bool m_withoutWindowManager = false;
-    QRect m_restoredArea;
+    WindowPlacement* m_placement = nullptr;
     session::Game m_game;
     WindowUser m_user;
     commands::Context m_context;

@@ -8,6 +8,23 @@
 
 namespace commands {
 
+// What goes on the page of a print or a PDF besides the grid and its definitions.
+struct PageChoice
+{
+    bool withLetters = false;   // the solver's letters in the grid
+    bool withSolution = false;  // the solution on a second page
+};
+
+// The file a save dialog proposes: its name, the suffix it adds, the filter it lists, and the
+// dialog's own name.
+struct SaveQuestion
+{
+    QString proposedName;
+    QString suffix;
+    QString filter;
+    QString dialogName;
+};
+
 class User
 {
 public:
@@ -19,6 +36,11 @@ public:
     virtual bool askYesNo(const QString& text, const QString& title) = 0;
     // A modal input box with a proposed answer; nothing when cancelled.
     virtual std::optional<QString> askText(const QString& prompt, const QString& title, const QString& proposed) = 0;
+    // What to put on the page; the letters are offered only when `lettersOffered`. Nothing
+    // when cancelled.
+    virtual std::optional<PageChoice> askPageChoice(const QString& title, bool lettersOffered) = 0;
+    // The file to write, asked in `folder`; empty when cancelled. Replacing a file is asked there.
+    virtual QString askSavePath(const QString& title, const QString& folder, const SaveQuestion& question) = 0;
     // The hourglass over the whole screen while a file operation works; calls nest.
     virtual void beginBusy() = 0;
     virtual void endBusy() = 0;

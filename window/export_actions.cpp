@@ -1,27 +1,23 @@
 #include "window/export_actions.h"
 
-#include "window/busy_cursor.h"
 #include "window/messages.h"
+#include "window/window_user.h"
 #include "grid/puzzle_formats.h"
 #include "export/printed_page.h"
-#include "grid/file_error.h"
 #include "commands/texts.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -31,19 +27,19 @@ exporting::PrintedGrid printedGrid(const ExportSource& source)
     return {source.puzzle, source.letters, QFileInfo(source.fileName).completeBaseName()};
 }
 
-bool hasLetters(const ExportSource& source)
+exporting::PageOptions pageOptions(const commands::PageChoice& choice)
 {
-    for (int i = 0; i < source.letters.size(); ++i) {
-        const QString letter = source.letters.at(i).trimmed();
-        if (!letter.isEmpty() && !source.puzzle.isBlack(i) && letter != grid::blackMarker())
-            return true;
-    }
-    return false;
+    exporting::PageOptions options;
+    options.withLetters = choice.withLetters;
+    options.withSolution = choice.withSolution;
+    return options;
 }
 
-// The two questions before a print or a PDF; nothing when the user cancels.
-std::optional<exporting::PageOptions> askPageOptions(QWidget* parent, const QString& title,
-                                                     const ExportSource& source)
+}  // namespace
+
+namespace exportDialogs {
+
+std::optional<commands::PageChoice> askPageChoice(QWidget* parent, const QString& title, bool lettersOffered)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("DlgOptionsImpression"));
@@ -52,8 +48,7 @@ std::optional<exporting::PageOptions> askPageOptions(QWidget* parent, const QStr
     layout->addWidget(new QLabel(texts::printOptionsIntro(), &dialog));
     auto* letters = new QCheckBox(texts::printWithLetters(), &dialog);
     letters->setObjectName(QStringLiteral("ChkLettres"));
-    // Nothing typed yet: there is nothing of the solver's to print.
-    letters->setEnabled(hasLetters(source));
+    letters->setEnabled(lettersOffered);
     layout->addWidget(letters);
     auto* solution = new QCheckBox(texts::printWithSolution(), &dialog);
     solution->setObjectName(QStringLiteral("ChkSolution"));
@@ -68,122 +63,69 @@ std::optional<exporting::PageOptions> askPageOptions(QWidget* parent, const QStr
     messages::giveBackFocus(parent);
     if (!accepted)
         return std::nullopt;
-    exporting::PageOptions options;
-    options.withLetters = letters->isEnabled() && letters->isChecked();
-    options.withSolution = solution->isChecked();
-    return options;
+    return commands::PageChoice{letters->isChecked(), solution->isChecked()};
 }
 
-// The grid's name with `suffix` instead of ".grd".
-QString proposedName(const ExportSource& source, const QString& suffix)
+QString askSavePath(QWidget* parent, const QString& title, const QString& folder,
+                    const commands::SaveQuestion& question)
 {
-    const QString base = QFileInfo(source.fileName).completeBaseName();
-    return (base.isEmpty() ? QStringLiteral("Grille") : base) + QLatin1Char('.') + suffix;
-}
-
-// The grid's own folder when the user can write there (not the shipped grids of a system
-// install), else the user's documents.
-QString proposedFolder(const ExportSource& source)
-{
-    const QFileInfo folder(source.directory);
-    if (folder.isDir() && folder.isWritable())
-        return source.directory;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-// The file to write, asked in the grid's directory; empty when the user cancels. Qt's own
-// dialog, the same everywhere, asks before replacing a file.
-QString askSavePath(QWidget* parent, const QString& title, const ExportSource& source, const QString& suffix,
-                    const QString& filter, const QString& objectName)
-{
-    QFileDialog dialog(parent, title, proposedFolder(source));
-    dialog.setObjectName(objectName);
+    QFileDialog dialog(parent, title, folder);
+    dialog.setObjectName(question.dialogName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(suffix);
-    dialog.selectFile(proposedName(source, suffix));
+    dialog.setNameFilter(question.filter);
+    dialog.setDefaultSuffix(question.suffix);
+    dialog.selectFile(question.proposedName);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     messages::giveBackFocus(parent);
     return accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-QString reasonOf(grid::FileError error)
-{
-    switch (error) {
-    case grid::FileError::PermissionDenied: return texts::exportDenied();
-    case grid::FileError::DiskFull: return texts::exportDiskFull();
-    case grid::FileError::PathNotFound: return texts::exportNoFolder();
-    case grid::FileError::AccessError: return texts::exportFolderNamed();
-    default: return texts::exportWriteError();
-    }
-}
-
-void reportSave(QWidget* parent, const QString& path, grid::FileError error)
-{
-    if (error != grid::FileError::None)
-        messages::error(parent, texts::exportFailed(QDir::toNativeSeparators(path), reasonOf(error), grid::errorNumber(error)),
-                        texts::applicationTitle());
-}
-
-
-}  // namespace
+}  // namespace exportDialogs
 
 void printGrid(QWidget* parent, const ExportSource& source, QPrinter* printer)
 {
-    const std::optional<exporting::PageOptions> options = askPageOptions(parent, texts::printTitle(), source);
-    if (!options)
-        return;
+    WindowUser user(parent);
     std::unique_ptr<QPrinter> ownPrinter;
-    if (!printer) {
-        ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer = ownPrinter.get();
-    }
-    exporting::setUpPage(*printer);
-    printer->setDocName(source.fileName);
-    QPrintDialog dialog(printer, parent);
-    dialog.setObjectName(QStringLiteral("DlgImprimer"));
-    dialog.setWindowTitle(texts::printTitle());
-    // The pages are painted whole: no choice of pages that would not be honoured.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies
-                      | QAbstractPrintDialog::PrintShowPageSize);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    messages::giveBackFocus(parent);
-    if (!accepted)
-        return;
-    BusyCursor busy;
-    const bool printed = exporting::printPages(*printer, printedGrid(source), *options);
-    busy.release();
-    if (!printed)
-        messages::error(parent, texts::printFailed(), texts::applicationTitle());
+    commands::Printing printing;
+    printing.choosePrinter = [&](const ExportSource& chosen) {
+        if (!printer) {
+            ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer = ownPrinter.get();
+        }
+        exporting::setUpPage(*printer);
+        printer->setDocName(chosen.fileName);
+        QPrintDialog dialog(printer, parent);
+        dialog.setObjectName(QStringLiteral("DlgImprimer"));
+        dialog.setWindowTitle(texts::printTitle());
+        // The pages are painted whole: no choice of pages that would not be honoured.
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies
+                          | QAbstractPrintDialog::PrintShowPageSize);
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        messages::giveBackFocus(parent);
+        return accepted;
+    };
+    printing.print = [&](const ExportSource& printed, const commands::PageChoice& choice) {
+        return exporting::printPages(*printer, printedGrid(printed), pageOptions(choice));
+    };
+    commands::printGrid(user, source, printing);
 }
 
 void exportPdf(QWidget* parent, const ExportSource& source)
 {
-    const std::optional<exporting::PageOptions> options = askPageOptions(parent, texts::exportPdfTitle(), source);
-    if (!options)
-        return;
-    const QString path = askSavePath(parent, texts::exportPdfTitle(), source, QStringLiteral("pdf"),
-                                     texts::pdfFilter(), QStringLiteral("DlgExportPdf"));
-    if (path.isEmpty())
-        return;
-    BusyCursor busy;
-    const grid::FileError error = exporting::savePdf(path, printedGrid(source), *options);
-    busy.release();
-    reportSave(parent, path, error);
+    WindowUser user(parent);
+    commands::exportPdf(user, source, [](const QString& path, const ExportSource& written,
+                                         const commands::PageChoice& choice) {
+        return exporting::savePdf(path, printedGrid(written), pageOptions(choice));
+    });
 }
 
 void exportIpuz(QWidget* parent, const ExportSource& source)
 {
-    const QString path = askSavePath(parent, texts::exportIpuzTitle(), source, QStringLiteral("ipuz"),
-                                     texts::ipuzFilter(), QStringLiteral("DlgExportIpuz"));
-    if (path.isEmpty())
-        return;
-    BusyCursor busy;
-    const grid::FileError error = grid::ipuzFormat().write(
-        path, {source.puzzle, source.letters, QFileInfo(source.fileName).completeBaseName(), std::nullopt});
-    busy.release();
-    reportSave(parent, path, error);
+    WindowUser user(parent);
+    commands::exportIpuz(user, source, [](const QString& path, const ExportSource& written, const commands::PageChoice&) {
+        return grid::ipuzFormat().write(
+            path, {written.puzzle, written.letters, QFileInfo(written.fileName).completeBaseName(), std::nullopt});
+    });
 }

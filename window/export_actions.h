@@ -1,30 +1,32 @@
-// The print and export commands: their dialogs, then the printed page or the file, and a box
-// when it fails. They read the grid from what the caller passes, never from the widgets.
+// The print and export commands as the window runs them: their dialogs, the printed page and
+// the files the commands are given to write. They read the grid from what the caller passes,
+// never from the widgets.
 #pragma once
 
-#include "grid/puzzle.h"
+#include "commands/export_grid.h"
 
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 class QPrinter;
 class QWidget;
 
-// The grid to print or export.
-struct ExportSource
-{
-    grid::Puzzle puzzle;
-    QStringList letters;  // the solver's 196 letters ("" where none is typed)
-    QString fileName;     // the grid file's name, "Grille01.grd": heads the page, names the export
-    QString directory;    // the grid file's directory: the exports are proposed there
-};
+using ExportSource = commands::ExportSource;
 
-// Asks what to print (the solver's letters, the solution), then shows the print dialog and
-// prints on A4. `printer` keeps the user's printer settings from one print to the next; when
-// null, a new one is used.
+// Prints through commands::printGrid on A4. `printer` keeps the user's printer settings from
+// one print to the next; when null, a new one is used.
 void printGrid(QWidget* parent, const ExportSource& source, QPrinter* printer = nullptr);
-// Asks the same two questions, then a file name (the grid's name with ".pdf", beside it),
-// and writes the PDF.
+// Writes the PDF and the ipuz file through commands::exportPdf and commands::exportIpuz.
 void exportPdf(QWidget* parent, const ExportSource& source);
-// Asks a file name (the grid's name with ".ipuz", beside it) and writes the ipuz file.
 void exportIpuz(QWidget* parent, const ExportSource& source);
+
+namespace exportDialogs {
+
+// The two questions before a print or a PDF; nothing when the user cancels.
+std::optional<commands::PageChoice> askPageChoice(QWidget* parent, const QString& title, bool lettersOffered);
+// Qt's own save dialog, the same everywhere, which asks before replacing a file.
+QString askSavePath(QWidget* parent, const QString& title, const QString& folder,
+                    const commands::SaveQuestion& question);
+
+}  // namespace exportDialogs

@@ -1,5 +1,6 @@
 #include "window/window_user.h"
 
+#include "window/export_actions.h"
 #include "window/messages.h"
 
 #include <QApplication>
@@ -37,6 +38,16 @@ std::optional<QString> WindowUser::askText(const QString& prompt, const QString&
     if (!accepted)
         return std::nullopt;
     return answer;
+}
+
+std::optional<commands::PageChoice> WindowUser::askPageChoice(const QString& title, bool lettersOffered)
+{
+    return exportDialogs::askPageChoice(m_window, title, lettersOffered);
+}
+
+QString WindowUser::askSavePath(const QString& title, const QString& folder, const commands::SaveQuestion& question)
+{
+    return exportDialogs::askSavePath(m_window, title, folder, question);
 }
 
 void WindowUser::beginBusy()

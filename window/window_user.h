@@ -15,6 +15,8 @@ public:
     void showExclamation(const QString& text, const QString& title) override;
     bool askYesNo(const QString& text, const QString& title) override;
     std::optional<QString> askText(const QString& prompt, const QString& title, const QString& proposed) override;
+    std::optional<commands::PageChoice> askPageChoice(const QString& title, bool lettersOffered) override;
+    QString askSavePath(const QString& title, const QString& folder, const commands::SaveQuestion& question) override;
     void beginBusy() override;
     void endBusy() override;
     void resetWindowPointer() override;

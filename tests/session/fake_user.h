@@ -12,6 +12,11 @@ struct FakeUser : commands::User
     QStringList shown;                     // "title|text" of every box
     bool yes = true;                       // the answer to every question
     std::optional<QString> nameAnswer;     // the answer to every input box
+    std::optional<commands::PageChoice> pageAnswer;  // the answer to every page question
+    bool lettersOffered = false;           // as the last page question offered them
+    QString pathAnswer;                    // the file chosen in every save dialog; empty cancels
+    QString folderAsked;                   // where the last save dialog opened
+    commands::SaveQuestion saveAsked;      // what it proposed
     int busy = 0;
     int maxBusy = 0;
 
@@ -26,6 +31,19 @@ struct FakeUser : commands::User
     {
         shown << title + u'|' + prompt;
         return nameAnswer;
+    }
+    std::optional<commands::PageChoice> askPageChoice(const QString& title, bool offered) override
+    {
+        shown << title;
+        lettersOffered = offered;
+        return pageAnswer;
+    }
+    QString askSavePath(const QString& title, const QString& folder, const commands::SaveQuestion& question) override
+    {
+        shown << title;
+        folderAsked = folder;
+        saveAsked = question;
+        return pathAnswer;
     }
     void beginBusy() override { maxBusy = std::max(maxBusy, ++busy); }
     void endBusy() override { --busy; }

@@ -3,6 +3,7 @@
 
 #include "window/cell.h"
 #include "window/directory_list.h"
+#include "window/help_window.h"
 #include "window/main_window.h"
 #include "window/widgets.h"
 
@@ -116,6 +117,19 @@ private:
 inline Controls ui(MainWindow& window)
 {
     return Controls(window);
+}
+
+// The help viewer, once the window has shown it.
+inline HelpWindow* helpWindow(MainWindow& window)
+{
+    return window.findChild<HelpWindow*>(QStringLiteral("HelpWindow"));
+}
+
+// The help topic shown, 0 before any.
+inline int helpTopicShown(MainWindow& window)
+{
+    const HelpWindow* help = helpWindow(window);
+    return help ? help->topic() : 0;
 }
 
 // Cell i of the solving grid ("cos_i") or of the creation grid ("cas_i", once created).

@@ -484,8 +484,8 @@ void TestComforts::textFollowsTheScale()
         testing::openGrid(window, kGrid);  // the creation ends: the stage takes its own scale again
         QTRY_COMPARE(stage->scale(), scale);
 
-        window.showHelp(110);
-        HelpWindow* help = window.helpWindow();
+        testing::ui(window).MnuSommaire->trigger();
+        HelpWindow* help = testing::helpWindow(window);
         QVERIFY(help);
         QVERIFY(near(help->browser()->font().pointSizeF()));
         // The help file's own 10 points, scaled alike.

@@ -28,7 +28,7 @@ QByteArray helpHtml()
 // The heading at the top of the help viewer.
 QString helpHeadingShown(MainWindow& window)
 {
-    HelpWindow* help = window.helpWindow();
+    HelpWindow* help = testing::helpWindow(window);
     if (!help || !help->isVisible())
         return QString();
     return help->browser()->cursorForPosition(QPoint(4, 4)).block().text();
@@ -271,29 +271,29 @@ void TestStartup::helpOpensTheLastTopic()
     MainWindow& window = program.start();
 
     press(Qt::Key_F1);
-    QCOMPARE(window.helpTopic(), 110);
+    QCOMPARE(testing::helpTopicShown(window), 110);
     QTRY_COMPARE(helpHeadingShown(window), QStringLiteral("Sommaire"));
 
     reactivate(window);
     chooseMenuEntry(window, QStringLiteral("MnuHelp"), testing::ui(window).A_Propos);
-    QCOMPARE(window.helpTopic(), 120);
+    QCOMPARE(testing::helpTopicShown(window), 120);
     QTRY_COMPARE(helpHeadingShown(window), QStringLiteral("A propos"));
 
     // F1 keeps the last topic set: the About page, not the contents.
-    window.helpWindow()->hide();
+    testing::helpWindow(window)->hide();
     reactivate(window);
     press(Qt::Key_F1);
-    QCOMPARE(window.helpTopic(), 120);
+    QCOMPARE(testing::helpTopicShown(window), 120);
     QTRY_COMPARE(helpHeadingShown(window), QStringLiteral("A propos"));
 
     reactivate(window);
     QTest::mouseClick(testing::ui(window).Command4, Qt::LeftButton);
-    QCOMPARE(window.helpTopic(), 110);
+    QCOMPARE(testing::helpTopicShown(window), 110);
     QTRY_COMPARE(helpHeadingShown(window), QStringLiteral("Sommaire"));
     reactivate(window);
     QTest::mouseClick(testing::ui(window).Picture6, Qt::LeftButton);
-    QCOMPARE(window.helpTopic(), 110);
-    QVERIFY(window.helpWindow()->isVisible());
+    QCOMPARE(testing::helpTopicShown(window), 110);
+    QVERIFY(testing::helpWindow(window)->isVisible());
 }
 
 void TestStartup::helpMenuF1OpensTheHighlightedTopic_data()
@@ -316,8 +316,8 @@ void TestStartup::helpMenuF1OpensTheHighlightedTopic()
     Program program({QStringLiteral("window_grid.grd")}, false);
     QVERIFY(writeBytes(program.path(QStringLiteral("Grille.hlp")), helpHtml()));
     MainWindow& window = program.start();
-    window.showHelp(topicBefore);
-    window.helpWindow()->hide();
+    (topicBefore == 120 ? testing::ui(window).A_Propos : testing::ui(window).MnuSommaire)->trigger();
+    testing::helpWindow(window)->hide();
     reactivate(window);
 
     QVERIFY(openMenu(window, QStringLiteral("MnuHelp")));
@@ -325,7 +325,7 @@ void TestStartup::helpMenuF1OpensTheHighlightedTopic()
         QTest::keyClick(testing::ui(window).MnuHelp, Qt::Key_Down);
     QTest::keyClick(testing::ui(window).MnuHelp, Qt::Key_F1);
 
-    QCOMPARE(window.helpTopic(), topic);
+    QCOMPARE(testing::helpTopicShown(window), topic);
     QTRY_COMPARE(helpHeadingShown(window), heading);
     QTRY_VERIFY(!testing::ui(window).MnuHelp->isVisible());
 }
@@ -359,7 +359,7 @@ void TestStartup::escapeClosesTheHelp()
     Program program({QStringLiteral("window_grid.grd")});
     MainWindow& window = program.start();
     QTest::mouseClick(testing::ui(window).Command4, Qt::LeftButton);
-    HelpWindow* help = window.helpWindow();
+    HelpWindow* help = testing::helpWindow(window);
     QVERIFY(help && QTest::qWaitForWindowExposed(help));
     // Given the keyboard as a window manager would.
     help->activateWindow();

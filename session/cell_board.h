@@ -1,4 +1,4 @@
-// The 196 cells of a grid as a session holds them: text, background and wrong mark, plus
+// The cells of a grid as a session holds them: text, background and wrong mark, plus
 // the cell the rules last gave the focus. A view shows a board; the rules live in subclasses.
 #pragma once
 
@@ -8,9 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-#include <bitset>
 #include <optional>
+#include <vector>
 
 namespace session {
 
@@ -18,7 +17,12 @@ class CellBoard : public QObject
 {
     Q_OBJECT
 public:
-    explicit CellBoard(QObject* parent = nullptr);
+    explicit CellBoard(QObject* parent = nullptr) : CellBoard(grid::kStandardShape, parent) {}
+    // Precondition: shape.cellCount() > 0.
+    CellBoard(const grid::Shape& shape, QObject* parent);
+
+    // The rows and columns of the board, fixed for its life.
+    const grid::Shape& shape() const { return m_shape; }
 
     QString text(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).text; }
     grid::Background background(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).background; }
@@ -103,10 +107,11 @@ private:
         bool revealed = false;
         bool tinted = false;
     };
-    std::array<Cell, grid::kCellCount> m_cells{};
+    grid::Shape m_shape;
+    std::vector<Cell> m_cells;
     std::optional<grid::CellIndex> m_focus;
     int m_batchDepth = 0;
-    std::bitset<grid::kCellCount> m_held;
+    std::vector<bool> m_held;  // the cells changed in the batch, true for each
 };
 
 }  // namespace session

@@ -1,0 +1,218 @@
+// A grid of 10 rows of 12 columns through both sessions and the filler: the rules are the same
+// as on 14 x 14, every bound taken from the grid's shape.
+#include "fixtures.h"
+
+#include "authoring/filler.h"
+#include "grid/puzzle.h"
+#include "session/authoring_session.h"
+#include "session/solving_session.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using grid::Background;
+using grid::Direction;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr grid::Shape kShape{10, 12};
+constexpr grid::CellIndex kLast = 119;  // row 9, column 11
+
+// Answers 'A' + index % 26, black cells at 13, 106 (row 8, column 10) and 118 (row 9, column 10).
+const QList<grid::CellIndex> kBlacks = {13, 106, 118};
+
+QStringList answers()
+{
+    QStringList cells;
+    for (grid::CellIndex i = 0; i < kShape.cellCount(); ++i)
+        cells << (kBlacks.contains(i) ? grid::blackMarker() : QString(QChar(u'A' + i % 26)));
+    return cells;
+}
+
+grid::PuzzleRead puzzle()
+{
+    grid::PuzzleRead read;
+    read.puzzle.answers = answers();
+    for (int row = 0; row < kShape.rows; ++row)
+        read.puzzle.across << grid::rowTag(row) + u"..."_s;
+    for (int column = 0; column < kShape.columns; ++column)
+        read.puzzle.down << grid::columnTag(column) + u"..."_s;
+    read.puzzle.level = u"Niveau : 1 / 10 {Test}"_s;
+    return read;
+}
+
+QList<grid::CellIndex> greenCells(const session::CellBoard& board)
+{
+    QList<grid::CellIndex> green;
+    for (grid::CellIndex i = 0; i < board.shape().cellCount(); ++i) {
+        if (board.background(i) == Background::Green)
+            green << i;
+    }
+    return green;
+}
+
+}  // namespace
+
+class TestOtherSize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void solvingSession()
+    {
+        session::SolvingSession session(kShape, nullptr);
+        QCOMPARE(session.texts().size(), 120);
+        session.showPuzzle(puzzle());
+        session.hideAnswers();
+        session.makeFirstWhiteCellCurrent();
+        QCOMPARE(greenCells(session), QList<grid::CellIndex>{0});
+
+        // Horizontal: the last cell of a row goes on to the first of the next one.
+        session.focusGained(11);
+        session.typed(11, u"x"_s, true);
+        QCOMPARE(session.text(11), u"X"_s);
+        QCOMPARE(session.focusCell(), std::optional<int>(12));
+        QCOMPARE(greenCells(session), QList<grid::CellIndex>{12});
+        // The black 118, the cell before the last, keeps the focus it gains.
+        session.focusGained(117);
+        session.typed(117, u"x"_s, true);
+        QCOMPARE(session.focusCell(), std::optional<int>(118));
+        QVERIFY(greenCells(session).isEmpty());
+        // Nothing comes after the grid's last cell.
+        session.focusGained(kLast);
+        session.typed(kLast, u"x"_s, true);
+        QCOMPARE(session.focusCell(), std::optional<int>(kLast));
+        QVERIFY(greenCells(session).isEmpty());
+
+        // Vertical: one row down is 12 cells on; the black 106 keeps the focus; 107 is the last
+        // cell that moves on, the last row none.
+        session.nextDirection();
+        QCOMPARE(session.direction(), Direction::Vertical);
+        session.focusGained(95);
+        session.typed(95, u"x"_s, true);
+        QCOMPARE(session.focusCell(), std::optional<int>(107));
+        QCOMPARE(greenCells(session), QList<grid::CellIndex>{107});
+        session.focusGained(94);
+        session.typed(94, u"x"_s, true);
+        QCOMPARE(session.focusCell(), std::optional<int>(106));
+        session.focusGained(107);
+        session.typed(107, u"x"_s, true);
+        QCOMPARE(session.focusCell(), std::optional<int>(107));
+        QVERIFY(greenCells(session).isEmpty());
+
+        // A definition's line makes its first white cell current: the last row, the last column.
+        session.makeRowCurrent(kShape.rows - 1);
+        QCOMPARE(session.currentCell(), std::optional<int>(108));
+        QCOMPARE(session.selectedRow(), std::optional<int>(9));
+        session.makeColumnCurrent(kShape.columns - 1);
+        QCOMPARE(session.currentCell(), std::optional<int>(11));
+        QCOMPARE(session.selectedColumn(), std::optional<int>(11));
+        session.makeRowCurrent(kShape.rows);
+        QCOMPARE(session.currentCell(), std::optional<int>(11));
+
+        // The modern input's words end at the grid's edges and at black cells.
+        session.setModernInput(true);
+        session.makeCellCurrent(kLast);
+        QCOMPARE(session.currentWord(), (QList<grid::CellIndex>{11, 23, 35, 47, 59, 71, 83, 95, 107, kLast}));
+        session.setDirection(Direction::Horizontal);
+        session.makeCellCurrent(110);
+        QCOMPARE(session.currentWord(), (QList<grid::CellIndex>{108, 109, 110, 111, 112, 113, 114, 115, 116, 117}));
+        session.setModernInput(false);
+
+        // The check compares the 120 cells with the answers; undo and redo take a letter back.
+        session.restoreTexts(answers());
+        session.focusGained(kLast);
+        session.typed(kLast, u"z"_s, true);
+        QCOMPARE(session.text(kLast), u"Z"_s);
+        QVERIFY(session.canUndo());
+        session.undo();
+        QCOMPARE(session.text(kLast), answers().at(kLast));
+        QCOMPARE(session.check(answers()), 0);
+        session.redo();
+        QCOMPARE(session.text(kLast), u"Z"_s);
+        QCOMPARE(session.check(answers()), 1);
+        QVERIFY(session.isWrong(kLast));
+        QVERIFY(!session.isWrong(kLast - 1));
+    }
+
+    void authoringSession()
+    {
+        Direction direction = Direction::Horizontal;
+        session::AuthoringSession session([&direction] { return direction; }, kShape, nullptr);
+        QSignalSpy focusRequests(&session, &session::AuthoringSession::focusRequested);
+        QUndoStack& history = session.history();
+
+        // The symmetric cell of the first is the last of this grid.
+        session.setSymmetry(grid::Symmetry::Central);
+        session.typed(0, u"$"_s, true);
+        QVERIFY(session.isBlack(0));
+        QVERIFY(session.isBlack(kLast));
+        history.undo();
+        QVERIFY(!session.isBlack(0));
+        QVERIFY(!session.isBlack(kLast));
+        session.setSymmetry(grid::Symmetry::None);
+
+        // Every cell black but an across slot ending at column 11 of the last row and a down
+        // slot ending there too: S.. across, ... down.
+        QStringList pattern(kShape.cellCount(), grid::blackMarker());
+        for (const grid::CellIndex open : {117, 118, kLast, 95, 107})
+            pattern[open] = QString();
+        session.restoreDraft(pattern);
+        const int start = history.index();
+        focusRequests.clear();
+        session.typed(117, u"s"_s, true);
+        QCOMPARE(session.text(117), u"S"_s);
+        QCOMPARE(focusRequests.last().at(0).toInt(), 118);
+        // The last cell moves on nowhere; vertically, 107 neither.
+        focusRequests.clear();
+        session.typed(kLast, u"x"_s, true);
+        direction = Direction::Vertical;
+        session.typed(107, u"$"_s, true);
+        QVERIFY(focusRequests.isEmpty());
+        QVERIFY(session.isBlack(107));
+        session.typed(95, u"y"_s, true);
+        QCOMPARE(focusRequests.last().at(0).toInt(), 107);
+        QCOMPARE(history.index(), start + 4);
+        history.undo();
+        history.undo();
+        QVERIFY(!session.isBlack(107));
+        history.undo();
+        QCOMPARE(session.text(kLast), QString());
+        history.redo();
+        QCOMPARE(session.text(kLast), u"X"_s);
+        history.undo();
+        QCOMPARE(history.index(), start + 1);
+
+        const authoring::Draft draft = session.texts();
+        const std::vector<grid::Slot> runs = authoring::slotsOf(draft, kShape);
+        QCOMPARE(runs.size(), std::size_t(2));
+        QCOMPARE(runs.at(0).cells, (std::vector<grid::CellIndex>{117, 118, kLast}));
+        QCOMPARE(runs.at(1).cells, (std::vector<grid::CellIndex>{95, 107, kLast}));
+        QCOMPARE(authoring::slotName(runs.at(1), kShape), u"colonne L, de 8 à 10"_s);
+
+        // SEC is the only word of the list for S.., then ARC down: no word twice.
+        authoring::FillOptions options;
+        options.shape = kShape;
+        const authoring::FillResult fill = authoring::fillDraft(fixtures::fixtureList(), draft, options);
+        QCOMPARE(fill.outcome, authoring::FillOutcome::Filled);
+        QCOMPARE(fill.cells.size(), 120);
+        session.recordStep([&] {
+            for (grid::CellIndex i = 0; i < kShape.cellCount(); ++i) {
+                if (session.text(i).isEmpty())
+                    session.setCellText(i, fill.cells.at(i));
+            }
+        });
+        QCOMPARE(history.index(), start + 2);
+        const QStringList filled = session.texts();
+        QCOMPARE((QStringList{filled.at(117), filled.at(118), filled.at(kLast)}), (QStringList{u"S"_s, u"E"_s, u"C"_s}));
+        QCOMPARE((QStringList{filled.at(95), filled.at(107)}), (QStringList{u"A"_s, u"R"_s}));
+        history.undo();
+        QCOMPARE(session.texts(), draft);
+        history.redo();
+        QCOMPARE(session.texts(), filled);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOtherSize)
+#include "test_other_size.moc"

@@ -1,12 +1,16 @@
-// A grid of 10 rows of 12 columns through both sessions and the filler: the rules are the same
-// as on 14 x 14, every bound taken from the grid's shape.
+// A grid of 10 rows of 12 columns through both sessions, the filler and the ipuz export: the
+// rules are the same as on 14 x 14, every bound taken from the grid's shape.
 #include "fixtures.h"
 
 #include "authoring/filler.h"
+#include "export/ipuz.h"
 #include "grid/puzzle.h"
 #include "session/authoring_session.h"
 #include "session/solving_session.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -211,6 +215,27 @@ private slots:
         QCOMPARE(session.texts(), draft);
         history.redo();
         QCOMPARE(session.texts(), filled);
+    }
+
+    // The ipuz export numbers, places and sizes the grid by its shape.
+    void ipuzExport()
+    {
+        grid::Puzzle grid = puzzle().puzzle;
+        grid.down[kShape.columns - 1] = u"L...Onze"_s;
+        const QJsonObject ipuz
+            = QJsonDocument::fromJson(exporting::ipuzBytes(grid, {}, u"Test"_s, kShape)).object();
+        QCOMPARE(ipuz.value(u"dimensions"_s).toObject(), (QJsonObject{{u"width"_s, 12}, {u"height"_s, 10}}));
+        const QJsonArray solution = ipuz.value(u"solution"_s).toArray();
+        QCOMPARE(solution.size(), 10);
+        QCOMPARE(solution.last().toArray().size(), 12);
+        QCOMPARE(solution.last().toArray().last().toString(), answers().at(kLast));
+        QCOMPARE(solution.last().toArray().at(10).toString(), u"#"_s);
+        const QJsonArray down = ipuz.value(u"clues"_s).toObject().value(u"Down"_s).toArray();
+        QCOMPARE(down.size(), 1);
+        const QJsonArray cells = down.first().toObject().value(u"cells"_s).toArray();
+        QCOMPARE(cells.size(), 10);
+        QCOMPARE(cells.first().toArray(), (QJsonArray{12, 1}));
+        QCOMPARE(cells.last().toArray(), (QJsonArray{12, 10}));
     }
 };
 

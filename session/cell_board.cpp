@@ -16,6 +16,18 @@ QStringList CellBoard::texts() const
     return result;
 }
 
+grid::Grid CellBoard::grid() const
+{
+    grid::Grid result(m_shape);
+    for (grid::CellIndex i = 0; i < m_shape.cellCount(); ++i) {
+        grid::Cell& cell = result.cell(i);
+        cell.black = isBlack(i);
+        if (!cell.black)
+            cell.letter = text(i);
+    }
+    return result;
+}
+
 CellBoard::Batch::~Batch()
 {
     if (--m_board.m_batchDepth > 0)

@@ -2,7 +2,7 @@
 // the cell the rules last gave the focus. A view shows a board; the rules live in subclasses.
 #pragma once
 
-#include "grid/grid.h"
+#include "grid/grid_value.h"
 
 #include <QObject>
 #include <QString>
@@ -34,6 +34,8 @@ public:
     // The cell belongs to the current word (shown in a light tint beside the green cell).
     bool isTinted(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).tinted; }
     QStringList texts() const;
+    // The board as a grid value: its black cells and the letters in the others.
+    grid::Grid grid() const;
     // The cell a rule or the user last put the focus on, if any.
     std::optional<grid::CellIndex> focusCell() const { return m_focus; }
 

@@ -237,9 +237,9 @@ void SolvingSession::setAids(const Aids& aids)
     emit aidsChanged();
 }
 
-int SolvingSession::checkPart(Part part, const QStringList& answers)
+int SolvingSession::checkPart(Part part, const grid::Grid& answers)
 {
-    Q_ASSERT(answers.size() == shape().cellCount());
+    Q_ASSERT(answers.shape() == shape());
     const QList<CellIndex> cells = partCells(part);
     if (cells.isEmpty())
         return 0;
@@ -247,7 +247,7 @@ int SolvingSession::checkPart(Part part, const QStringList& answers)
     {
         Step step(*this, currentCell(), true);
         for (CellIndex cell : cells) {
-            const bool wrong = !text(cell).isEmpty() && !grid::sameLetters(text(cell), answers.at(cell).toUpper());
+            const bool wrong = !text(cell).isEmpty() && !grid::sameLetters(text(cell), answers.answerText(cell).toUpper());
             setWrong(cell, wrong);
             errors += wrong ? 1 : 0;
         }
@@ -257,16 +257,16 @@ int SolvingSession::checkPart(Part part, const QStringList& answers)
     return errors;
 }
 
-void SolvingSession::revealPart(Part part, const QStringList& answers)
+void SolvingSession::revealPart(Part part, const grid::Grid& answers)
 {
-    Q_ASSERT(answers.size() == shape().cellCount());
+    Q_ASSERT(answers.shape() == shape());
     const QList<CellIndex> cells = partCells(part);
     if (cells.isEmpty())
         return;
     {
         Step step(*this, currentCell(), true);
         for (CellIndex cell : cells) {
-            setText(cell, answers.at(cell).toUpper());
+            setText(cell, answers.answerText(cell).toUpper());
             setWrong(cell, false);
             setRevealed(cell, true);
         }

@@ -222,13 +222,13 @@ bool SolvingSession::isFull() const
     return true;
 }
 
-int SolvingSession::check(const QStringList& answers)
+int SolvingSession::check(const grid::Grid& answers)
 {
-    Q_ASSERT(answers.size() == shape().cellCount());
+    Q_ASSERT(answers.shape() == shape());
     int errors = 0;
     for (CellIndex k = 0; k < shape().cellCount(); ++k) {
         // Grid files hold capitals without accents: FÊTE typed for FETE is right.
-        if (!grid::sameLetters(text(k), answers.at(k).toUpper())) {
+        if (!grid::sameLetters(text(k), answers.answerText(k).toUpper())) {
             setWrong(k, true);
             ++errors;
         }

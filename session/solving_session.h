@@ -2,6 +2,7 @@
 // direction mode and the last check; runs the solving grid's rules.
 #pragma once
 
+#include "grid/grid_value.h"
 #include "grid/puzzle.h"
 #include "session/cell_board.h"
 #include "session/solving_history.h"
@@ -85,11 +86,11 @@ public:
     void setAids(const Aids& aids);
     // Marks in red the letters of the part that differ from `answers` (accents folded) and
     // returns how many; empty cells are no error. One step of the history.
-    // Precondition: answers.size() == shape().cellCount().
-    int checkPart(Part part, const QStringList& answers);
+    // Precondition: answers.shape() == shape().
+    int checkPart(Part part, const grid::Grid& answers);
     // Puts the answers of the part in its cells, shown as revealed. One step of the history.
-    // Precondition: answers.size() == shape().cellCount().
-    void revealPart(Part part, const QStringList& answers);
+    // Precondition: answers.shape() == shape().
+    void revealPart(Part part, const grid::Grid& answers);
     // The cells shown as revealed, and how a kept grid shows them again.
     QList<grid::CellIndex> revealedCells() const;
     void markRevealed(const QList<grid::CellIndex>& cells);
@@ -153,8 +154,8 @@ public:
     // True when no cell's text is empty.
     bool isFull() const;
     // Marks every cell whose text differs from its answer (accents folded), shows the
-    // number of errors and returns it. Precondition: answers.size() == shape().cellCount().
-    int check(const QStringList& answers);
+    // number of errors and returns it. Precondition: answers.shape() == shape().
+    int check(const grid::Grid& answers);
     void hideResult();
     // Hides the result and turns every letter black again: the grid no longer is the one checked.
     void clearCheck();

@@ -132,12 +132,19 @@ private slots:
         QVERIFY(session.canUndo());
         session.undo();
         QCOMPARE(session.text(kLast), answers().at(kLast));
-        QCOMPARE(session.check(answers()), 0);
+        const grid::Grid solution = grid::Grid::fromAnswers(kShape, answers());
+        QCOMPARE(session.check(solution), 0);
         session.redo();
         QCOMPARE(session.text(kLast), u"Z"_s);
-        QCOMPARE(session.check(answers()), 1);
+        QCOMPARE(session.check(solution), 1);
         QVERIFY(session.isWrong(kLast));
         QVERIFY(!session.isWrong(kLast - 1));
+        // The board as a grid value: its shape, black cells and typed letters.
+        const grid::Grid board = session.grid();
+        QCOMPARE(board.shape(), kShape);
+        QVERIFY(board.isBlack(118));
+        QCOMPARE(board.cell(kLast).letter, u"Z"_s);
+        QCOMPARE(board.texts(), session.texts());
     }
 
     void authoringSession()
@@ -215,6 +222,23 @@ private slots:
         QCOMPARE(session.texts(), draft);
         history.redo();
         QCOMPARE(session.texts(), filled);
+    }
+
+    // The file's texts, "$" for a black cell, become typed cells and back unchanged.
+    void gridValue()
+    {
+        const grid::Shape line{1, 4};
+        const QStringList texts{u"A"_s, grid::blackMarker(), QString(), u"7"_s};
+        const grid::Grid typed = grid::Grid::fromTexts(line, texts);
+        QCOMPARE(typed.cell(0), (grid::Cell{false, u"A"_s, std::nullopt}));
+        QVERIFY(typed.isBlack(1));
+        QCOMPARE(typed.texts(), texts);
+        QCOMPARE(typed.answers(), (QStringList{QString(), grid::blackMarker(), QString(), QString()}));
+        const grid::Grid solved = grid::Grid::fromAnswers(line, texts);
+        QCOMPARE(solved.cell(3), (grid::Cell{false, QString(), u"7"_s}));
+        QCOMPARE(solved.answers(), texts);
+        QCOMPARE(solved.texts(), (QStringList{QString(), grid::blackMarker(), QString(), QString()}));
+        QVERIFY(solved != typed);
     }
 
     // The ipuz export numbers, places and sizes the grid by its shape.

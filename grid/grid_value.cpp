@@ -4,7 +4,11 @@ namespace grid {
 
 Grid::Grid(const Shape& shape) : m_shape(shape), m_cells(std::size_t(shape.cellCount())) {}
 
-Grid Grid::fromTexts(const Shape& shape, const QStringList& texts)
+namespace {
+
+// "$" makes a black cell; `fill` puts any other text in its letter cell.
+template <typename Fill>
+Grid gridOfTexts(const Shape& shape, const QStringList& texts, Fill fill)
 {
     Grid result(shape);
     for (CellIndex i = 0; i < shape.cellCount(); ++i) {
@@ -12,22 +16,21 @@ Grid Grid::fromTexts(const Shape& shape, const QStringList& texts)
         Cell& cell = result.cell(i);
         cell.black = text == blackMarker();
         if (!cell.black)
-            cell.letter = text;
+            fill(cell, text);
     }
     return result;
 }
 
+}  // namespace
+
+Grid Grid::fromTexts(const Shape& shape, const QStringList& texts)
+{
+    return gridOfTexts(shape, texts, [](Cell& cell, const QString& text) { cell.letter = text; });
+}
+
 Grid Grid::fromAnswers(const Shape& shape, const QStringList& answers)
 {
-    Grid result(shape);
-    for (CellIndex i = 0; i < shape.cellCount(); ++i) {
-        const QString answer = answers.value(i);
-        Cell& cell = result.cell(i);
-        cell.black = answer == blackMarker();
-        if (!cell.black)
-            cell.solution = answer;
-    }
-    return result;
+    return gridOfTexts(shape, answers, [](Cell& cell, const QString& text) { cell.solution = text; });
 }
 
 QString Grid::answerText(CellIndex index) const

@@ -138,7 +138,19 @@ private slots:
         QCOMPARE(session.text(kLast), u"Z"_s);
         QCOMPARE(session.check(solution), 1);
         QVERIFY(session.isWrong(kLast));
-        QVERIFY(!session.isWrong(kLast - 1));
+        QVERIFY(!session.isWrong(kLast - 2));
+        // Revealing the word down the last column fills it from the solution, down to row 9.
+        session.emptyAllButBlack();
+        session.setDirection(Direction::Vertical);
+        session.makeCellCurrent(kLast);
+        session.revealPart(session::SolvingSession::Part::Word, solution);
+        QCOMPARE(session.revealedCells(), (QList<grid::CellIndex>{11, 23, 35, 47, 59, 71, 83, 95, 107, kLast}));
+        QCOMPARE(session.text(kLast), answers().at(kLast));
+        QCOMPARE(session.text(kLast - 2), QString());
+        session.undo();
+        QVERIFY(session.revealedCells().isEmpty());
+        session.focusGained(kLast);
+        session.typed(kLast, u"z"_s, true);
         // The board as a grid value: its shape, black cells and typed letters.
         const grid::Grid board = session.grid();
         QCOMPARE(board.shape(), kShape);

@@ -159,6 +159,24 @@ private slots:
         QCOMPARE(board.texts(), session.texts());
     }
 
+    // With more rows than columns, Tab still reads the down words column by column: the word
+    // at the foot of column A comes before the one at the head of column B.
+    void tabAlongTallGrid()
+    {
+        const grid::Shape tall{12, 10};
+        session::SolvingSession session(tall, nullptr);
+        QStringList texts(tall.cellCount(), QString());
+        texts[tall.indexAt(9, 0)] = grid::blackMarker();
+        session.restoreTexts(texts);
+        session.setModernInput(true);
+        session.setDirection(Direction::Vertical);
+        session.makeCellCurrent(tall.indexAt(10, 0));
+        QVERIFY(session.navigationKey(tall.indexAt(10, 0), Qt::Key_Tab, Qt::NoModifier));
+        QCOMPARE(session.currentCell(), std::optional<int>(tall.indexAt(0, 1)));
+        QVERIFY(session.navigationKey(tall.indexAt(0, 1), Qt::Key_Backtab, Qt::ShiftModifier));
+        QCOMPARE(session.currentCell(), std::optional<int>(tall.indexAt(10, 0)));
+    }
+
     void authoringSession()
     {
         Direction direction = Direction::Horizontal;

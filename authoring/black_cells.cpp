@@ -11,13 +11,20 @@ namespace authoring {
 
 namespace {
 
-constexpr int kSize = grid::kRows;
-constexpr int kCells = grid::kCellCount;
+constexpr int kRows = kPatternShape.rows;
+constexpr int kColumns = kPatternShape.columns;
+constexpr int kCells = kPatternShape.cellCount();
 
 // The cell at `offset` along row `line` (across) or column `line` (down).
 int cellAt(bool across, int line, int offset)
 {
-    return across ? line * kSize + offset : offset * kSize + line;
+    return across ? kPatternShape.indexAt(line, offset) : kPatternShape.indexAt(offset, line);
+}
+
+// How many cells a row (across) or a column (down) has.
+constexpr int lengthAlong(bool across)
+{
+    return across ? kColumns : kRows;
 }
 
 // The length of the longest run of white cells along any row or column.
@@ -25,9 +32,9 @@ int longestRunOf(const BlackCells& pattern)
 {
     int longest = 0;
     for (const bool across : {true, false}) {
-        for (int line = 0; line < kSize; ++line) {
+        for (int line = 0; line < lengthAlong(!across); ++line) {
             int run = 0;
-            for (int offset = 0; offset < kSize; ++offset) {
+            for (int offset = 0; offset < lengthAlong(across); ++offset) {
                 run = pattern[cellAt(across, line, offset)] ? 0 : run + 1;
                 longest = std::max(longest, run);
             }
@@ -59,23 +66,23 @@ QString blackCellsFault(const BlackCells& pattern)
     for (int cell = 0; cell < kCells; ++cell) {
         if (!pattern[cell])
             continue;
-        const int row = cell / kSize;
-        const int column = cell % kSize;
-        if ((column + 1 < kSize && pattern[cell + 1]) || (row + 1 < kSize && pattern[cell + kSize]))
+        const int row = kPatternShape.rowOf(cell);
+        const int column = kPatternShape.columnOf(cell);
+        if ((column + 1 < kColumns && pattern[cell + 1]) || (row + 1 < kRows && pattern[cell + kColumns]))
             return QStringLiteral("deux cases noires côte à côte en ligne %1, colonne %2")
                 .arg(row + 1)
                 .arg(column + 1);
     }
     std::array<bool, kCells> inSlot{};
-    for (const Slot& slot : slotsOf(draftOf(pattern))) {
+    for (const Slot& slot : slotsOf(draftOf(pattern), kPatternShape)) {
         for (const int cell : slot.cells)
             inSlot[cell] = true;
     }
     for (int cell = 0; cell < kCells; ++cell) {
         if (!pattern[cell] && !inSlot[cell])
             return QStringLiteral("la case de la ligne %1, colonne %2 n'est dans aucun mot")
-                .arg(cell / kSize + 1)
-                .arg(cell % kSize + 1);
+                .arg(kPatternShape.rowOf(cell) + 1)
+                .arg(kPatternShape.columnOf(cell) + 1);
     }
     return QString();
 }
@@ -94,21 +101,21 @@ std::optional<BlackCells> readBlackCells(const QString& path, QString* error)
         const QString line = raw.trimmed();
         if (line.isEmpty())
             continue;
-        if (row == kSize || line.size() != kSize) {
+        if (row == kRows || line.size() != kColumns) {
             *error = QStringLiteral("le motif doit avoir 14 lignes de 14 caractères");
             return std::nullopt;
         }
-        for (int column = 0; column < kSize; ++column) {
+        for (int column = 0; column < kColumns; ++column) {
             const QChar c = line.at(column);
             if (c != QLatin1Char('#') && c != QLatin1Char('.')) {
                 *error = QStringLiteral("caractère inconnu dans le motif : %1").arg(c);
                 return std::nullopt;
             }
-            pattern[row * kSize + column] = c == QLatin1Char('#');
+            pattern[kPatternShape.indexAt(row, column)] = c == QLatin1Char('#');
         }
         ++row;
     }
-    if (row != kSize) {
+    if (row != kRows) {
         *error = QStringLiteral("le motif doit avoir 14 lignes de 14 caractères");
         return std::nullopt;
     }
@@ -125,10 +132,10 @@ std::optional<BlackCells> randomBlackCells(int blackCount, int longestRun, std::
         for (int placed = 0; placed < blackCount && !stuck; ++placed) {
             std::vector<std::pair<int, int>> scored;  // score, cell
             for (int cell = 0; cell < kCells; ++cell) {
-                const int row = cell / kSize;
-                const int column = cell % kSize;
-                if (pattern[cell] || (column > 0 && pattern[cell - 1]) || (column + 1 < kSize && pattern[cell + 1])
-                    || (row > 0 && pattern[cell - kSize]) || (row + 1 < kSize && pattern[cell + kSize]))
+                const int row = kPatternShape.rowOf(cell);
+                const int column = kPatternShape.columnOf(cell);
+                if (pattern[cell] || (column > 0 && pattern[cell - 1]) || (column + 1 < kColumns && pattern[cell + 1])
+                    || (row > 0 && pattern[cell - kColumns]) || (row + 1 < kRows && pattern[cell + kColumns]))
                     continue;
                 int score = 0;
                 for (const bool across : {true, false}) {
@@ -138,7 +145,7 @@ std::optional<BlackCells> randomBlackCells(int blackCount, int longestRun, std::
                     while (at - before - 1 >= 0 && !pattern[cellAt(across, line, at - before - 1)])
                         ++before;
                     int after = 0;
-                    while (at + after + 1 < kSize && !pattern[cellAt(across, line, at + after + 1)])
+                    while (at + after + 1 < lengthAlong(across) && !pattern[cellAt(across, line, at + after + 1)])
                         ++after;
                     score += (before + after + 1) * (before + after + 1);
                     for (const int piece : {before, after}) {

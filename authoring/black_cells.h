@@ -1,4 +1,4 @@
-// Black-cell patterns of a 14 x 14 grid: read from a file, judged, or placed at random.
+// Black-cell patterns of the standard 14 x 14 grid: read from a file, judged, or placed at random.
 #pragma once
 
 #include "authoring/slots.h"
@@ -11,7 +11,8 @@
 
 namespace authoring {
 
-using BlackCells = std::array<bool, grid::kCellCount>;  // true = black
+constexpr grid::Shape kPatternShape = grid::kStandardShape;
+using BlackCells = std::array<bool, kPatternShape.cellCount()>;  // true = black
 
 // The draft of a pattern: "$" for its black cells, the others open.
 Draft draftOf(const BlackCells& blacks);

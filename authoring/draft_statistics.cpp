@@ -11,10 +11,10 @@ bool isCommonWord(const WordList& list, const QString& spelling)
     return list.score(spelling) >= kDemandScores[0];
 }
 
-DraftStatistics statisticsOf(const WordList& list, const Draft& draft)
+DraftStatistics statisticsOf(const WordList& list, const Draft& draft, const grid::Shape& shape)
 {
     DraftStatistics figures;
-    for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
+    for (grid::CellIndex i = 0; i < shape.cellCount(); ++i) {
         const char code = cellCode(draft, i);
         if (code == '#')
             ++figures.blackCells;
@@ -22,7 +22,7 @@ DraftStatistics statisticsOf(const WordList& list, const Draft& draft)
             ++figures.freeCells;
     }
     int letters = 0;
-    for (const Slot& slot : slotsOf(draft)) {
+    for (const Slot& slot : slotsOf(draft, shape)) {
         ++figures.words;
         letters += slot.length();
         ++figures.wordsPerLength[slot.length()];

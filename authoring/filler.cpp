@@ -65,7 +65,10 @@ public:
         : m_slots(slotList)
     {
         const int count = int(slotList.size());
-        std::array<Crossing, grid::kCellCount> across{}, down{};
+        std::size_t cellCount = 0;  // past the last cell of a slot; slots list cells in reading order
+        for (const Slot& slot : slotList)
+            cellCount = std::max(cellCount, std::size_t(slot.cells.back()) + 1);
+        std::vector<Crossing> across(cellCount), down(cellCount);
         for (int s = 0; s < count; ++s) {
             for (int p = 0; p < slotList[s].length(); ++p)
                 (slotList[s].direction == Direction::Horizontal ? across : down)[slotList[s].cells[p]] = {s, p};
@@ -621,9 +624,9 @@ std::vector<std::string> wordsToChange(std::vector<std::string> last, unsigned s
 }
 
 // `limit`: the time limit in seconds, when it is what stopped the fill.
-QString blockedMessage(FillOutcome outcome, const Slot& slot, std::optional<double> limit)
+QString blockedMessage(FillOutcome outcome, const Slot& slot, const grid::Shape& shape, std::optional<double> limit)
 {
-    const QString where = slotName(slot);
+    const QString where = slotName(slot, shape);
     if (outcome == FillOutcome::Impossible)
         return QStringLiteral("Cette grille ne peut pas être remplie : aucun mot de la liste ne convient en %1.")
             .arg(where);
@@ -643,13 +646,13 @@ FillResult fillDraft(const WordList& list, const Draft& draft, const FillOptions
                                                    std::chrono::duration<double>(options.seconds));
     FillResult result;
     result.cells = draft;
-    while (result.cells.size() < grid::kCellCount)
+    while (result.cells.size() < options.shape.cellCount())
         result.cells.append(QString());
     auto finish = [&](FillOutcome outcome, std::optional<Slot> blocking = std::nullopt, bool timedOut = false) {
         result.outcome = outcome;
         result.blocking = std::move(blocking);
         if (result.blocking)
-            result.message = blockedMessage(outcome, *result.blocking, timedOut ? std::optional<double>(options.seconds) : std::nullopt);
+            result.message = blockedMessage(outcome, *result.blocking, options.shape, timedOut ? std::optional<double>(options.seconds) : std::nullopt);
         else if (outcome == FillOutcome::Cancelled)
             result.message = QStringLiteral("Remplissage interrompu.");
         result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -660,7 +663,7 @@ FillResult fillDraft(const WordList& list, const Draft& draft, const FillOptions
     const int maxRank = options.allowRareForms ? kRareConjugation : std::min<int>(options.maxRank, kOtherForm);
     const std::vector<std::string> banned = wordsToChange(options.differentFrom, options.seed);
 
-    const std::vector<Slot> slotList = slotsOf(result.cells);
+    const std::vector<Slot> slotList = slotsOf(result.cells, options.shape);
     std::vector<std::string> patterns;
     for (const Slot& slot : slotList)
         patterns.push_back(patternOf(result.cells, slot));

@@ -49,38 +49,38 @@ QString amount(int count, const QString& one, const QString& many, const QString
 
 }  // namespace
 
-std::vector<Finding> checkWords(const WordList& list, const Draft& draft)
+std::vector<Finding> checkWords(const WordList& list, const Draft& draft, const grid::Shape& shape)
 {
     std::vector<Finding> findings;
     QHash<QString, const Slot*> seen;
     std::vector<std::pair<QString, const Slot*>> kept;  // the words met so far, in slot order
-    const std::vector<Slot> slotList = slotsOf(draft);
+    const std::vector<Slot> slotList = slotsOf(draft, shape);
     for (const Slot& slot : slotList) {
         const std::string pattern = patternOf(draft, slot);
         if (!isComplete(pattern)) {
             const std::size_t open = pattern.find(kOpenCell);
             findings.push_back({Finding::Kind::Incomplete,
-                                QStringLiteral("Le mot en %1 est incomplet.").arg(slotName(slot)),
+                                QStringLiteral("Le mot en %1 est incomplet.").arg(slotName(slot, shape)),
                                 slot.cells[open]});
             continue;
         }
         const QString word = textOf(draft, slot);
         if (!list.contains(word)) {
             findings.push_back({Finding::Kind::NotAWord,
-                                QStringLiteral("« %1 » (%2) n'est pas un mot de la liste.").arg(word, slotName(slot)),
+                                QStringLiteral("« %1 » (%2) n'est pas un mot de la liste.").arg(word, slotName(slot, shape)),
                                 slot.first()});
         }
         if (const auto first = seen.constFind(word); first != seen.constEnd()) {
             findings.push_back({Finding::Kind::Repeated,
                                 QStringLiteral("« %1 » figure deux fois : en %2 et en %3.")
-                                    .arg(word, slotName(**first), slotName(slot)),
+                                    .arg(word, slotName(**first, shape), slotName(slot, shape)),
                                 slot.first()});
         } else {
             for (const auto& [other, otherSlot] : kept) {
                 if (words::sameFamily(other, word)) {
                     findings.push_back({Finding::Kind::SameFamily,
                                         QStringLiteral("« %1 » et « %2 » sont de la même famille : en %3 et en %4.")
-                                            .arg(other, word, slotName(*otherSlot), slotName(slot)),
+                                            .arg(other, word, slotName(*otherSlot, shape), slotName(slot, shape)),
                                         slot.first()});
                     break;
                 }
@@ -92,17 +92,17 @@ std::vector<Finding> checkWords(const WordList& list, const Draft& draft)
     return findings;
 }
 
-std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definitions)
+std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definitions, const grid::Shape& shape)
 {
     std::vector<Finding> findings;
     QString text = definitions;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = text.split(QLatin1Char('\n'));
-    const std::vector<Slot> slotList = slotsOf(draft);
+    const std::vector<Slot> slotList = slotsOf(draft, shape);
 
     for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
         const bool across = direction == Direction::Horizontal;
-        for (int line = 0; line < grid::kRows; ++line) {
+        for (int line = 0; line < (across ? shape.rows : shape.columns); ++line) {
             const QString tag = across ? grid::rowTag(line) : grid::columnTag(line);
             QStringList given;
             for (const QString& candidate : lines) {
@@ -114,12 +114,12 @@ std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definit
             std::vector<const Slot*> answers;
             for (const Slot& slot : slotList) {
                 const grid::CellIndex first = slot.first();
-                if (slot.direction == direction && (across ? grid::rowOf(first) : grid::columnOf(first)) == line)
+                if (slot.direction == direction && (across ? shape.rowOf(first) : shape.columnOf(first)) == line)
                     answers.push_back(&slot);
             }
             const QString name = across ? QStringLiteral("Ligne %1").arg(line + 1)
                                         : QStringLiteral("Colonne %1").arg(grid::columnTag(line));
-            const grid::CellIndex lineStart = across ? grid::indexAt(line, 0) : grid::indexAt(0, line);
+            const grid::CellIndex lineStart = across ? shape.indexAt(line, 0) : shape.indexAt(0, line);
             if (int(answers.size()) != given.size()) {
                 findings.push_back({Finding::Kind::DefinitionCount,
                                     QStringLiteral("%1 : %2 pour %3.")
@@ -164,10 +164,11 @@ std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definit
     return findings;
 }
 
-std::vector<Finding> checkGrid(const WordList& list, const Draft& draft, const QString& definitions)
+std::vector<Finding> checkGrid(const WordList& list, const Draft& draft, const QString& definitions,
+                               const grid::Shape& shape)
 {
-    std::vector<Finding> findings = checkWords(list, draft);
-    std::vector<Finding> more = checkDefinitions(draft, definitions);
+    std::vector<Finding> findings = checkWords(list, draft, shape);
+    std::vector<Finding> more = checkDefinitions(draft, definitions, shape);
     findings.insert(findings.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     return findings;
 }

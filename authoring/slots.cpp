@@ -8,11 +8,9 @@ namespace authoring {
 
 namespace {
 
-constexpr int kSize = grid::kRows;
-
-grid::CellIndex cellAt(Direction direction, int line, int offset)
+grid::CellIndex cellAt(const grid::Shape& shape, Direction direction, int line, int offset)
 {
-    return direction == Direction::Horizontal ? grid::indexAt(line, offset) : grid::indexAt(offset, line);
+    return direction == Direction::Horizontal ? shape.indexAt(line, offset) : shape.indexAt(offset, line);
 }
 
 }  // namespace
@@ -32,40 +30,43 @@ char cellCode(const QString& text)
     return spelling.size() == 1 ? char(spelling.at(0).unicode()) : '?';
 }
 
-std::optional<Slot> slotThrough(const Draft& draft, grid::CellIndex cell, Direction direction)
+std::optional<Slot> slotThrough(const Draft& draft, grid::CellIndex cell, Direction direction,
+                                const grid::Shape& shape)
 {
-    if (!grid::isValidIndex(cell) || cellCode(draft, cell) == '#')
+    if (!shape.contains(cell) || cellCode(draft, cell) == '#')
         return std::nullopt;
     const bool across = direction == Direction::Horizontal;
-    const int line = across ? grid::rowOf(cell) : grid::columnOf(cell);
-    const int at = across ? grid::columnOf(cell) : grid::rowOf(cell);
+    const int line = across ? shape.rowOf(cell) : shape.columnOf(cell);
+    const int at = across ? shape.columnOf(cell) : shape.rowOf(cell);
+    const int length = across ? shape.columns : shape.rows;
     int begin = at;
-    while (begin > 0 && cellCode(draft, cellAt(direction, line, begin - 1)) != '#')
+    while (begin > 0 && cellCode(draft, cellAt(shape, direction, line, begin - 1)) != '#')
         --begin;
     int end = at + 1;
-    while (end < kSize && cellCode(draft, cellAt(direction, line, end)) != '#')
+    while (end < length && cellCode(draft, cellAt(shape, direction, line, end)) != '#')
         ++end;
     if (end - begin < 2)
         return std::nullopt;
     Slot slot;
     slot.direction = direction;
     for (int offset = begin; offset < end; ++offset)
-        slot.cells.push_back(cellAt(direction, line, offset));
+        slot.cells.push_back(cellAt(shape, direction, line, offset));
     return slot;
 }
 
-SlotsThrough slotsThrough(const Draft& draft, grid::CellIndex cell)
+SlotsThrough slotsThrough(const Draft& draft, grid::CellIndex cell, const grid::Shape& shape)
 {
-    return {slotThrough(draft, cell, Direction::Horizontal), slotThrough(draft, cell, Direction::Vertical)};
+    return {slotThrough(draft, cell, Direction::Horizontal, shape), slotThrough(draft, cell, Direction::Vertical, shape)};
 }
 
-std::vector<Slot> slotsOf(const Draft& draft)
+std::vector<Slot> slotsOf(const Draft& draft, const grid::Shape& shape)
 {
     const auto black = [&draft](grid::CellIndex cell) { return cellCode(draft, cell) == '#'; };
     std::vector<Slot> slotList;
     for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
-        for (int line = 0; line < kSize; ++line) {
-            const std::vector<Slot> along = grid::slotsAlong(direction, line, black);
+        const int lines = direction == Direction::Horizontal ? shape.rows : shape.columns;
+        for (int line = 0; line < lines; ++line) {
+            const std::vector<Slot> along = grid::slotsAlong(shape, direction, line, black);
             slotList.insert(slotList.end(), along.begin(), along.end());
         }
     }
@@ -81,23 +82,23 @@ std::string patternOf(const Draft& draft, const Slot& slot)
     return pattern;
 }
 
-QString slotName(const Slot& slot)
+QString slotName(const Slot& slot, const grid::Shape& shape)
 {
     const grid::CellIndex first = slot.first();
     const grid::CellIndex last = slot.cells.back();
     if (slot.direction == Direction::Horizontal)
         return QStringLiteral("ligne %1, de %2 à %3")
-            .arg(grid::rowOf(first) + 1)
-            .arg(grid::columnTag(grid::columnOf(first)), grid::columnTag(grid::columnOf(last)));
+            .arg(shape.rowOf(first) + 1)
+            .arg(grid::columnTag(shape.columnOf(first)), grid::columnTag(shape.columnOf(last)));
     return QStringLiteral("colonne %1, de %2 à %3")
-        .arg(grid::columnTag(grid::columnOf(first)))
-        .arg(grid::rowOf(first) + 1)
-        .arg(grid::rowOf(last) + 1);
+        .arg(grid::columnTag(shape.columnOf(first)))
+        .arg(shape.rowOf(first) + 1)
+        .arg(shape.rowOf(last) + 1);
 }
 
-QString cellName(grid::CellIndex index)
+QString cellName(grid::CellIndex index, const grid::Shape& shape)
 {
-    return QStringLiteral("ligne %1, colonne %2").arg(grid::rowOf(index) + 1).arg(grid::columnTag(grid::columnOf(index)));
+    return QStringLiteral("ligne %1, colonne %2").arg(shape.rowOf(index) + 1).arg(grid::columnTag(shape.columnOf(index)));
 }
 
 }  // namespace authoring

@@ -9,8 +9,8 @@ namespace commands {
 
 namespace {
 
-// The 196 answers of the grid being solved, or nothing (a failure was shown).
-std::optional<QStringList> readAnswers(Context& context)
+// The answers of the grid being solved, or nothing (a failure was shown).
+std::optional<grid::Grid> readAnswers(Context& context)
 {
     session::Game& game = context.game;
     if (game.desk().checkLocked || !game.isSolving() || game.solving().path().isEmpty())
@@ -22,20 +22,20 @@ std::optional<QStringList> readAnswers(Context& context)
         context.user.showError(texts::checkFailed(grid::errorNumber(read.error)), texts::checkFailedTitle());
         return std::nullopt;
     }
-    return read.fields;
+    return grid::Grid::fromAnswers(game.solving().shape(), read.fields);
 }
 
 }  // namespace
 
 void checkPart(Context& context, session::SolvingSession::Part part)
 {
-    if (const std::optional<QStringList> answers = readAnswers(context))
+    if (const std::optional<grid::Grid> answers = readAnswers(context))
         context.game.solving().checkPart(part, *answers);
 }
 
 void revealPart(Context& context, session::SolvingSession::Part part)
 {
-    if (const std::optional<QStringList> answers = readAnswers(context))
+    if (const std::optional<grid::Grid> answers = readAnswers(context))
         context.game.solving().revealPart(part, *answers);
 }
 

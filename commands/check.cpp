@@ -25,7 +25,7 @@ void check(Context& context)
         context.user.showError(texts::checkFailed(grid::errorNumber(read.error)), texts::checkFailedTitle());
         return;
     }
-    solving.check(read.fields);
+    solving.check(grid::Grid::fromAnswers(solving.shape(), read.fields));
 }
 
 }  // namespace commands

@@ -84,7 +84,9 @@ void openFromList(Context& context, const QString& directory, const QString& fil
 void revealAnswers(Context& context)
 {
     session::SolvingSession& solving = context.game.solving();
-    if (solving.text(195) == grid::blackMarker() || solving.text(194) == grid::blackMarker()) {
+    // The grid's last two cells: 195 and 194 on 14 x 14.
+    const grid::CellIndex last = solving.shape().cellCount() - 1;
+    if (solving.text(last) == grid::blackMarker() || solving.text(last - 1) == grid::blackMarker()) {
         // The answers shown are one step of the history: the solver can take them back.
         const session::SolvingSession::Step step(solving);
         loadGridFile(context);

@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace exporting {
 
 using grid::CellIndex;
@@ -55,14 +57,14 @@ struct DefinitionList
     QList<Entry> entries;
 };
 
-QList<DefinitionList> definitionLists(const grid::Puzzle& puzzle)
+QList<DefinitionList> definitionLists(const grid::Puzzle& puzzle, const grid::Shape& shape)
 {
     DefinitionList across{d::acrossHeading(), {}};
     DefinitionList down{d::downHeading(), {}};
-    for (int row = 0; row < grid::kRows; ++row)
+    for (int row = 0; row < shape.rows; ++row)
         across.entries.append({d::entryLabel(QString::number(row + 1)),
                                grid::rowDefinitions(puzzle, row).join(d::definitionJoiner())});
-    for (int column = 0; column < grid::kColumns; ++column)
+    for (int column = 0; column < shape.columns; ++column)
         down.entries.append({d::entryLabel(grid::columnTag(column)),
                              grid::columnDefinitions(puzzle, column).join(d::definitionJoiner())});
     return {across, down};
@@ -257,15 +259,16 @@ void drawCentred(QPainter& painter, const QRectF& box, const QString& text)
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
-double gridBlockMm()
+// The grid with its bands: `lines` rows tall or columns wide.
+double gridBlockMm(int lines)
 {
-    return d::kLabelBandMm + grid::kColumns * d::kCellMm;
+    return d::kLabelBandMm + lines * d::kCellMm;
 }
 
 // The top-left corner of the column letters' band, which the row numbers' band shares.
-QPointF gridOriginMm(double contentWidthMm)
+QPointF gridOriginMm(const grid::Shape& shape, double contentWidthMm)
 {
-    return QPointF((contentWidthMm - gridBlockMm()) / 2, d::kHeaderMm);
+    return QPointF((contentWidthMm - gridBlockMm(shape.columns)) / 2, d::kHeaderMm);
 }
 
 QRectF scaled(const QRectF& rectMm, const Scale& mm)
@@ -275,38 +278,43 @@ QRectF scaled(const QRectF& rectMm, const Scale& mm)
 
 // The grid with its column letters and row numbers; `texts` (196, or none) go in the white
 // cells. The letters come last and in reading order, so that a PDF reader finds them together.
-void paintGrid(QPainter& painter, const Scale& mm, double contentWidthMm, const grid::Puzzle& puzzle,
-               const QStringList& texts, const QColor& textColor)
+void paintGrid(QPainter& painter, const Scale& mm, double contentWidthMm, const grid::Shape& shape,
+               const grid::Puzzle& puzzle, const QStringList& texts, const QColor& textColor)
 {
     const double cell = mm(d::kCellMm);
     const double band = mm(d::kLabelBandMm);
-    const QPointF origin = gridOriginMm(contentWidthMm) * mm.perMm;
+    const QPointF origin = gridOriginMm(shape, contentWidthMm) * mm.perMm;
     const QPointF cells = origin + QPointF(band, band);
-    const auto cellRect = [&](CellIndex i) { return scaled(cellRectMm(i, contentWidthMm), mm); };
+    const auto cellRect = [&](CellIndex i) { return scaled(cellRectMm(i, contentWidthMm, shape), mm); };
 
     painter.setPen(d::labelColor());
     painter.setFont(fontOf(d::headingFamily(), d::kGridLabelPt, true));
-    for (int column = 0; column < grid::kColumns; ++column)
+    for (int column = 0; column < shape.columns; ++column)
         drawCentred(painter, QRectF(cells.x() + column * cell, origin.y(), cell, band), grid::columnTag(column));
-    for (int row = 0; row < grid::kRows; ++row)
+    for (int row = 0; row < shape.rows; ++row)
         drawCentred(painter, QRectF(origin.x(), cells.y() + row * cell, band, cell), QString::number(row + 1));
 
-    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+    for (CellIndex i = 0; i < shape.cellCount(); ++i) {
         if (puzzle.isBlack(i))
             painter.fillRect(cellRect(i), d::blackCellColor());
     }
     painter.setPen(QPen(d::inkColor(), mm(d::kThinLineMm)));
-    for (int k = 1; k < grid::kRows; ++k) {
-        painter.drawLine(QPointF(cells.x(), cells.y() + k * cell), QPointF(cells.x() + grid::kColumns * cell, cells.y() + k * cell));
-        painter.drawLine(QPointF(cells.x() + k * cell, cells.y()), QPointF(cells.x() + k * cell, cells.y() + grid::kRows * cell));
+    const double width = shape.columns * cell;
+    const double height = shape.rows * cell;
+    // Lines are drawn in pairs, as a 14 x 14 grid always was, so that its page stays the same.
+    for (int k = 1; k < std::max(shape.rows, shape.columns); ++k) {
+        if (k < shape.rows)
+            painter.drawLine(QPointF(cells.x(), cells.y() + k * cell), QPointF(cells.x() + width, cells.y() + k * cell));
+        if (k < shape.columns)
+            painter.drawLine(QPointF(cells.x() + k * cell, cells.y()), QPointF(cells.x() + k * cell, cells.y() + height));
     }
     painter.setPen(QPen(d::inkColor(), mm(d::kThickLineMm)));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(cells.x(), cells.y(), grid::kColumns * cell, grid::kRows * cell));
+    painter.drawRect(QRectF(cells.x(), cells.y(), width, height));
 
     painter.setPen(textColor);
     painter.setFont(fontOf(d::headingFamily(), d::kLetterPt));
-    for (CellIndex i = 0; i < grid::kCellCount && i < texts.size(); ++i) {
+    for (CellIndex i = 0; i < shape.cellCount() && i < texts.size(); ++i) {
         const QString text = texts.at(i).trimmed();
         if (puzzle.isBlack(i) || text.isEmpty() || text == grid::blackMarker())
             continue;
@@ -345,10 +353,10 @@ void paintDefinitionLines(QPainter& painter, const Flow& flow, const ColumnPlan&
 
 }  // namespace
 
-QRectF cellRectMm(CellIndex index, double contentWidthMm)
+QRectF cellRectMm(CellIndex index, double contentWidthMm, const grid::Shape& shape)
 {
-    const QPointF cells = gridOriginMm(contentWidthMm) + QPointF(d::kLabelBandMm, d::kLabelBandMm);
-    return QRectF(cells.x() + grid::columnOf(index) * d::kCellMm, cells.y() + grid::rowOf(index) * d::kCellMm,
+    const QPointF cells = gridOriginMm(shape, contentWidthMm) + QPointF(d::kLabelBandMm, d::kLabelBandMm);
+    return QRectF(cells.x() + shape.columnOf(index) * d::kCellMm, cells.y() + shape.rowOf(index) * d::kCellMm,
                   d::kCellMm, d::kCellMm);
 }
 
@@ -369,13 +377,15 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const PrintedGrid&
     const QSizeF content(device.width(), device.height());
     const double contentWidthMm = content.width() / mm.perMm;
     const grid::Puzzle& puzzle = printed.puzzle;
-    const ColumnPlan plan(mm, content, mm(gridOriginMm(contentWidthMm).y() + gridBlockMm() + d::kGapBelowGridMm));
+    const grid::Shape& shape = printed.shape;
+    const ColumnPlan plan(mm, content,
+                          mm(gridOriginMm(shape, contentWidthMm).y() + gridBlockMm(shape.rows) + d::kGapBelowGridMm));
     const Flow flow = fittedFlow(levelOutgrowingHeader(puzzle.level, content.width(), &device),
-                                 definitionLists(puzzle), plan, &device);
+                                 definitionLists(puzzle, shape), plan, &device);
 
     painter.setRenderHint(QPainter::Antialiasing);
     paintHeader(painter, mm, content.width(), printed.fileName, puzzle.level);
-    paintGrid(painter, mm, contentWidthMm, puzzle, options.withLetters ? printed.letters : QStringList(), d::letterColor());
+    paintGrid(painter, mm, contentWidthMm, shape, puzzle, options.withLetters ? printed.letters : QStringList(), d::letterColor());
     paintDefinitionLines(painter, flow, plan, 0);
     const int definitionPages = ColumnPlan::pageOf(flow.columnsUsed - 1) + 1;
     for (int page = 1; page < definitionPages; ++page) {
@@ -388,7 +398,7 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const PrintedGrid&
         device.newPage();
         paintHeader(painter, mm, content.width(), d::solutionTitle() + d::definitionJoiner() + printed.fileName,
                     puzzle.level);
-        paintGrid(painter, mm, contentWidthMm, puzzle, puzzle.answers, d::inkColor());
+        paintGrid(painter, mm, contentWidthMm, shape, puzzle, puzzle.answers, d::inkColor());
     }
 }
 

@@ -21,21 +21,22 @@ struct PageOptions
     bool withSolution = false;  // the answers on a page of their own, after the grid
 };
 
-// What is printed: the puzzle, the solver's letters (196 texts, or none) and the grid's
-// file name, which heads the page.
+// What is printed: the puzzle, the solver's letters (one text a cell, or none), the grid's
+// file name, which heads the page, and the grid's rows and columns.
 struct PrintedGrid
 {
     grid::Puzzle puzzle;
     QStringList letters;
     QString fileName;
+    grid::Shape shape = grid::kStandardShape;
 };
 
 // A4 portrait with the page's margins.
 void setUpPage(QPagedPaintDevice& device);
 
-// Where cell `index` (0..195) stands on the grid pages, in millimetres from the top-left
+// Where cell `index` of `shape` stands on the grid pages, in millimetres from the top-left
 // corner of the printable area, whose width is `contentWidthMm` (the grid is centred in it).
-QRectF cellRectMm(grid::CellIndex index, double contentWidthMm);
+QRectF cellRectMm(grid::CellIndex index, double contentWidthMm, const grid::Shape& shape = grid::kStandardShape);
 
 // Paints the pages of `printed` onto `device`, which `painter` is active on: the grid with
 // its labels, the level line, the file name and the definitions below it (more pages only

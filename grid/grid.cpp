@@ -7,12 +7,13 @@ const QString kHorizontalCaption = QStringLiteral("Déplacement Horizontal");
 const QString kVerticalCaption = QStringLiteral("Déplacement Vertical");
 
 // One step along `direction` from `index`, while the index stays below the rule's bound.
-std::optional<CellIndex> stepWithin(CellIndex index, Direction direction, CellIndex acrossBound, CellIndex downBound)
+std::optional<CellIndex> stepWithin(const Shape& shape, CellIndex index, Direction direction, CellIndex acrossBound,
+                                    CellIndex downBound)
 {
     if (direction == Direction::Horizontal && index < acrossBound)
         return index + 1;
     if (direction == Direction::Vertical && index < downBound)
-        return index + kColumns;
+        return index + shape.columns;
     return std::nullopt;
 }
 
@@ -38,16 +39,17 @@ Direction nextDirection(Direction direction)
     return Direction::Horizontal;
 }
 
-// The two rules use different bounds (195/181 after a key, 194/180 after the focus):
-// a black cell 194 keeps the focus in the horizontal mode, a black 180 in the vertical one.
-std::optional<CellIndex> nextCellAfterKey(CellIndex index, Direction direction)
+// The two rules use different bounds, one cell apart (195/181 after a key, 194/180 after the
+// focus on 14 x 14): a black cell 194 keeps the focus in the horizontal mode, a black 180 in
+// the vertical one.
+std::optional<CellIndex> nextCellAfterKey(const Shape& shape, CellIndex index, Direction direction)
 {
-    return stepWithin(index, direction, 195, 181);
+    return stepWithin(shape, index, direction, shape.cellCount() - 1, shape.cellCount() - shape.columns - 1);
 }
 
-std::optional<CellIndex> nextCellAfterFocus(CellIndex index, Direction direction)
+std::optional<CellIndex> nextCellAfterFocus(const Shape& shape, CellIndex index, Direction direction)
 {
-    return stepWithin(index, direction, 194, 180);
+    return stepWithin(shape, index, direction, shape.cellCount() - 2, shape.cellCount() - shape.columns - 2);
 }
 
 }  // namespace grid

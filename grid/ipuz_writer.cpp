@@ -16,20 +16,20 @@ namespace {
 const QString kBlock = QStringLiteral("#");
 
 // ipuz places a cell as [column, row], counted from 1.
-QJsonArray place(CellIndex index)
+QJsonArray place(const grid::Shape& shape, CellIndex index)
 {
-    return QJsonArray{grid::columnOf(index) + 1, grid::rowOf(index) + 1};
+    return QJsonArray{shape.columnOf(index) + 1, shape.rowOf(index) + 1};
 }
 
-// 14 rows of 14 values, `value(i)` for the white cell i and a block for a black one.
+// The rows of `shape`, `value(i)` for the white cell i and a block for a black one.
 template <typename Value>
-QJsonArray rowsOf(const grid::Puzzle& puzzle, Value value)
+QJsonArray rowsOf(const grid::Puzzle& puzzle, const grid::Shape& shape, Value value)
 {
     QJsonArray rows;
-    for (int row = 0; row < grid::kRows; ++row) {
+    for (int row = 0; row < shape.rows; ++row) {
         QJsonArray cells;
-        for (int column = 0; column < grid::kColumns; ++column) {
-            const CellIndex i = grid::indexAt(row, column);
+        for (int column = 0; column < shape.columns; ++column) {
+            const CellIndex i = shape.indexAt(row, column);
             cells.append(puzzle.isBlack(i) ? QJsonValue(kBlock) : value(i));
         }
         rows.append(cells);
@@ -38,8 +38,8 @@ QJsonArray rowsOf(const grid::Puzzle& puzzle, Value value)
 }
 
 // The clues of one row or column.
-void appendClues(QJsonArray& clues, QList<grid::Slot> words, const QStringList& definitions,
-                 const QList<int>& numbers)
+void appendClues(QJsonArray& clues, const grid::Shape& shape, QList<grid::Slot> words,
+                 const QStringList& definitions, const QList<int>& numbers)
 {
     if (words.isEmpty() || definitions.isEmpty())
         return;
@@ -49,7 +49,7 @@ void appendClues(QJsonArray& clues, QList<grid::Slot> words, const QStringList& 
         for (const grid::Slot& word : words) {
             QJsonArray cells;
             for (CellIndex i : word.cells)
-                cells.append(place(i));
+                cells.append(place(shape, i));
             clues.append(QJsonObject{{QStringLiteral("number"), numbers.at(word.first())},
                                      {QStringLiteral("clue"), word.definition},
                                      {QStringLiteral("cells"), cells}});
@@ -63,15 +63,16 @@ void appendClues(QJsonArray& clues, QList<grid::Slot> words, const QStringList& 
 
 }  // namespace
 
-QByteArray ipuzBytes(const grid::Puzzle& puzzle, const QStringList& letters, const QString& title)
+QByteArray ipuzBytes(const grid::Puzzle& puzzle, const QStringList& letters, const QString& title,
+                     const grid::Shape& shape)
 {
-    const QList<int> numbers = wordNumbers(puzzle);
+    const QList<int> numbers = wordNumbers(puzzle, shape);
     QJsonArray across;
     QJsonArray down;
-    for (int line = 0; line < grid::kRows; ++line) {
-        appendClues(across, rowWords(puzzle, line), rowDefinitions(puzzle, line), numbers);
-        appendClues(down, columnWords(puzzle, line), columnDefinitions(puzzle, line), numbers);
-    }
+    for (int row = 0; row < shape.rows; ++row)
+        appendClues(across, shape, rowWords(puzzle, row, shape), rowDefinitions(puzzle, row), numbers);
+    for (int column = 0; column < shape.columns; ++column)
+        appendClues(down, shape, columnWords(puzzle, column, shape), columnDefinitions(puzzle, column), numbers);
 
     QJsonObject ipuz{
         {QStringLiteral("version"), QStringLiteral("http://ipuz.org/v2")},
@@ -81,10 +82,10 @@ QByteArray ipuzBytes(const grid::Puzzle& puzzle, const QStringList& letters, con
         {QStringLiteral("difficulty"), levelOf(puzzle.level)},
         {QStringLiteral("notes"), puzzle.level},
         {QStringLiteral("dimensions"),
-         QJsonObject{{QStringLiteral("width"), grid::kColumns}, {QStringLiteral("height"), grid::kRows}}},
-        {QStringLiteral("puzzle"), rowsOf(puzzle, [&](CellIndex i) { return QJsonValue(numbers.at(i)); })},
+         QJsonObject{{QStringLiteral("width"), shape.columns}, {QStringLiteral("height"), shape.rows}}},
+        {QStringLiteral("puzzle"), rowsOf(puzzle, shape, [&](CellIndex i) { return QJsonValue(numbers.at(i)); })},
         {QStringLiteral("solution"),
-         rowsOf(puzzle, [&](CellIndex i) { return QJsonValue(puzzle.answers.value(i).trimmed()); })},
+         rowsOf(puzzle, shape, [&](CellIndex i) { return QJsonValue(puzzle.answers.value(i).trimmed()); })},
         {QStringLiteral("clues"), QJsonObject{{QStringLiteral("Across"), across}, {QStringLiteral("Down"), down}}},
         // ipuz has no field for the language: libipuz's extension carries it, and readers
         // that do not know it pass over it.
@@ -100,10 +101,10 @@ QByteArray ipuzBytes(const grid::Puzzle& puzzle, const QStringList& letters, con
         return letter == grid::blackMarker() ? QString() : grid::foldAccents(letter).toUpper();
     };
     bool anyTyped = false;
-    for (CellIndex i = 0; i < grid::kCellCount && !anyTyped; ++i)
+    for (CellIndex i = 0; i < shape.cellCount() && !anyTyped; ++i)
         anyTyped = !puzzle.isBlack(i) && !typed(i).isEmpty();
     if (anyTyped)
-        ipuz.insert(QStringLiteral("saved"), rowsOf(puzzle, [&](CellIndex i) { return QJsonValue(typed(i)); }));
+        ipuz.insert(QStringLiteral("saved"), rowsOf(puzzle, shape, [&](CellIndex i) { return QJsonValue(typed(i)); }));
 
     return QJsonDocument(ipuz).toJson(QJsonDocument::Indented);
 }

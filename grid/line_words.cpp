@@ -17,37 +17,39 @@ QStringList columnDefinitions(const grid::Puzzle& puzzle, int column)
 
 namespace {
 
-QList<grid::Slot> slotsOfLine(const grid::Puzzle& puzzle, grid::Direction direction, int line)
+QList<grid::Slot> slotsOfLine(const grid::Puzzle& puzzle, const grid::Shape& shape, grid::Direction direction, int line)
 {
     const std::vector<grid::Slot> runs
-        = grid::slotsAlong(direction, line, [&puzzle](CellIndex cell) { return puzzle.isBlack(cell); });
+        = grid::slotsAlong(shape, direction, line, [&puzzle](CellIndex cell) { return puzzle.isBlack(cell); });
     return QList<grid::Slot>(runs.begin(), runs.end());
 }
 
 }  // namespace
 
-QList<grid::Slot> rowWords(const grid::Puzzle& puzzle, int row)
+QList<grid::Slot> rowWords(const grid::Puzzle& puzzle, int row, const grid::Shape& shape)
 {
-    return slotsOfLine(puzzle, grid::Direction::Horizontal, row);
+    return slotsOfLine(puzzle, shape, grid::Direction::Horizontal, row);
 }
 
-QList<grid::Slot> columnWords(const grid::Puzzle& puzzle, int column)
+QList<grid::Slot> columnWords(const grid::Puzzle& puzzle, int column, const grid::Shape& shape)
 {
-    return slotsOfLine(puzzle, grid::Direction::Vertical, column);
+    return slotsOfLine(puzzle, shape, grid::Direction::Vertical, column);
 }
 
-QList<int> wordNumbers(const grid::Puzzle& puzzle)
+QList<int> wordNumbers(const grid::Puzzle& puzzle, const grid::Shape& shape)
 {
-    QList<bool> starts(grid::kCellCount, false);
-    for (int line = 0; line < grid::kRows; ++line) {
-        for (const grid::Slot& word : rowWords(puzzle, line))
-            starts[word.first()] = true;
-        for (const grid::Slot& word : columnWords(puzzle, line))
+    QList<bool> starts(shape.cellCount(), false);
+    for (int row = 0; row < shape.rows; ++row) {
+        for (const grid::Slot& word : rowWords(puzzle, row, shape))
             starts[word.first()] = true;
     }
-    QList<int> numbers(grid::kCellCount, 0);
+    for (int column = 0; column < shape.columns; ++column) {
+        for (const grid::Slot& word : columnWords(puzzle, column, shape))
+            starts[word.first()] = true;
+    }
+    QList<int> numbers(shape.cellCount(), 0);
     int next = 1;
-    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+    for (CellIndex i = 0; i < shape.cellCount(); ++i) {
         if (starts.at(i))
             numbers[i] = next++;
     }

@@ -15,12 +15,12 @@ namespace grid {
 QStringList rowDefinitions(const grid::Puzzle& puzzle, int row);
 QStringList columnDefinitions(const grid::Puzzle& puzzle, int column);
 
-// The slots along row `row` (0..13) or down column `column` (0..13), without definitions.
-QList<grid::Slot> rowWords(const grid::Puzzle& puzzle, int row);
-QList<grid::Slot> columnWords(const grid::Puzzle& puzzle, int column);
+// The slots along row `row` or down column `column` of `shape`, the puzzle's, without definitions.
+QList<grid::Slot> rowWords(const grid::Puzzle& puzzle, int row, const grid::Shape& shape = grid::kStandardShape);
+QList<grid::Slot> columnWords(const grid::Puzzle& puzzle, int column, const grid::Shape& shape = grid::kStandardShape);
 
 // The number each white cell that starts a word carries, counted row by row as crossword
-// readers do; 0 elsewhere. 196 entries.
-QList<int> wordNumbers(const grid::Puzzle& puzzle);
+// readers do; 0 elsewhere. One entry a cell of `shape`.
+QList<int> wordNumbers(const grid::Puzzle& puzzle, const grid::Shape& shape = grid::kStandardShape);
 
 }  // namespace grid

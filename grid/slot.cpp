@@ -11,15 +11,16 @@ int Slot::positionOf(CellIndex cell) const
     return -1;
 }
 
-std::vector<Slot> slotsAlong(Direction direction, int line, const std::function<bool(CellIndex)>& isBlack)
+std::vector<Slot> slotsAlong(const Shape& shape, Direction direction, int line,
+                             const std::function<bool(CellIndex)>& isBlack)
 {
-    static_assert(kRows == kColumns, "rows and columns share one walk");
     const bool across = slotDirection(direction) == Direction::Horizontal;
+    const int length = across ? shape.columns : shape.rows;
     std::vector<Slot> runs;
     Slot run{slotDirection(direction), {}, {}};
-    for (int offset = 0; offset <= kColumns; ++offset) {
-        const CellIndex cell = across ? indexAt(line, offset) : indexAt(offset, line);
-        if (offset < kColumns && !isBlack(cell)) {
+    for (int offset = 0; offset <= length; ++offset) {
+        const CellIndex cell = across ? shape.indexAt(line, offset) : shape.indexAt(offset, line);
+        if (offset < length && !isBlack(cell)) {
             run.cells.push_back(cell);
             continue;
         }

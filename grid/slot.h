@@ -24,9 +24,10 @@ struct Slot
     bool operator==(const Slot& other) const { return direction == other.direction && cells == other.cells; }
 };
 
-// The slots of row `line` (Horizontal) or column `line` (Vertical), 0..13, in reading order;
+// The slots of row `line` (Horizontal) or column `line` (Vertical) of `shape`, in reading order;
 // `isBlack` says which cells stop a run.
-std::vector<Slot> slotsAlong(Direction direction, int line, const std::function<bool(CellIndex)>& isBlack);
+std::vector<Slot> slotsAlong(const Shape& shape, Direction direction, int line,
+                             const std::function<bool(CellIndex)>& isBlack);
 
 // The way the words under the cursor run in movement mode `direction`: None reads along the row.
 constexpr Direction slotDirection(Direction direction)

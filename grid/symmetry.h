@@ -9,18 +9,18 @@ enum class Symmetry { None, Central, Horizontal, Vertical };
 
 // The cell matching `index` under `symmetry`: turned half a turn about the centre, mirrored
 // about the middle row (Horizontal) or the middle column (Vertical); `index` itself for None.
-// Precondition: index in 0..kCellCount - 1.
-constexpr CellIndex mirrorOf(CellIndex index, Symmetry symmetry)
+// Precondition: shape.contains(index).
+constexpr CellIndex mirrorOf(const Shape& shape, CellIndex index, Symmetry symmetry)
 {
-    const int row = rowOf(index);
-    const int column = columnOf(index);
+    const int row = shape.rowOf(index);
+    const int column = shape.columnOf(index);
     switch (symmetry) {
     case Symmetry::Central:
-        return indexAt(kRows - 1 - row, kColumns - 1 - column);
+        return shape.indexAt(shape.rows - 1 - row, shape.columns - 1 - column);
     case Symmetry::Horizontal:
-        return indexAt(kRows - 1 - row, column);
+        return shape.indexAt(shape.rows - 1 - row, column);
     case Symmetry::Vertical:
-        return indexAt(row, kColumns - 1 - column);
+        return shape.indexAt(row, shape.columns - 1 - column);
     case Symmetry::None:
         break;
     }

@@ -10,8 +10,9 @@ using grid::CellIndex;
 
 namespace session {
 
-AuthoringSession::AuthoringSession(std::function<grid::Direction()> direction, QObject* parent)
-    : CellBoard(parent), m_direction(std::move(direction)),
+AuthoringSession::AuthoringSession(std::function<grid::Direction()> direction, const grid::Shape& shape,
+                                   QObject* parent)
+    : CellBoard(shape, parent), m_direction(std::move(direction)),
       m_definitions(QString(grid::definitionsTemplate()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
 {
 }
@@ -50,7 +51,7 @@ void AuthoringSession::typed(CellIndex index, const QString& characters, bool ca
         return;
     recordStep([&] {
         setCellText(index, cellText);
-        const CellIndex mirror = grid::mirrorOf(index, m_symmetry);
+        const CellIndex mirror = grid::mirrorOf(shape(), index, m_symmetry);
         if (cellText == grid::blackMarker() && mirror != index)
             setCellText(mirror, cellText);
     });
@@ -64,7 +65,7 @@ void AuthoringSession::editingKeyPressed(CellIndex index)
 void AuthoringSession::keyRule(CellIndex index)
 {
     clearGreen();
-    const std::optional<CellIndex> next = grid::nextCellAfterKey(index, m_direction());
+    const std::optional<CellIndex> next = grid::nextCellAfterKey(shape(), index, m_direction());
     if (!next)
         return;
     // No focus rule here: black cells take the focus like any other.
@@ -87,7 +88,7 @@ void AuthoringSession::clicked(CellIndex index)
     recordStep([&] {
         setBackground(index, Background::White);
         setText(index, QString());
-        const CellIndex mirror = grid::mirrorOf(index, m_symmetry);
+        const CellIndex mirror = grid::mirrorOf(shape(), index, m_symmetry);
         if (isBlack(mirror)) {
             setBackground(mirror, Background::White);
             setText(mirror, QString());
@@ -113,9 +114,10 @@ void AuthoringSession::recordStep(const std::function<void()>& change)
         change();
         return;
     }
-    std::array<DraftCell, grid::kCellCount> before;
-    for (CellIndex i = 0; i < grid::kCellCount; ++i)
-        before.at(std::size_t(i)) = draftCell(i);
+    std::vector<DraftCell> before;
+    before.reserve(std::size_t(shape().cellCount()));
+    for (CellIndex i = 0; i < shape().cellCount(); ++i)
+        before.push_back(draftCell(i));
     {
         ++m_stepDepth;
         const Batch batch(*this);
@@ -123,7 +125,7 @@ void AuthoringSession::recordStep(const std::function<void()>& change)
         --m_stepDepth;
     }
     QList<DraftCellChange> changes;
-    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+    for (CellIndex i = 0; i < shape().cellCount(); ++i) {
         const DraftCell after = draftCell(i);
         if (after != before.at(std::size_t(i)))
             changes.append({i, before.at(std::size_t(i)), after});
@@ -154,17 +156,17 @@ void AuthoringSession::restoreCells(const QList<DraftCellChange>& changes, bool 
 void AuthoringSession::markUnknownWords(const QList<CellIndex>& cells)
 {
     const Batch batch(*this);
-    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+    for (CellIndex i = 0; i < shape().cellCount(); ++i)
         setWrong(i, cells.contains(i));
 }
 
 void AuthoringSession::select(CellIndex from, CellIndex to)
 {
     QList<CellIndex> cells;
-    for (int row = std::min(grid::rowOf(from), grid::rowOf(to)); row <= std::max(grid::rowOf(from), grid::rowOf(to)); ++row) {
-        for (int column = std::min(grid::columnOf(from), grid::columnOf(to));
-             column <= std::max(grid::columnOf(from), grid::columnOf(to)); ++column)
-            cells.append(grid::indexAt(row, column));
+    for (int row = std::min(shape().rowOf(from), shape().rowOf(to)); row <= std::max(shape().rowOf(from), shape().rowOf(to)); ++row) {
+        for (int column = std::min(shape().columnOf(from), shape().columnOf(to));
+             column <= std::max(shape().columnOf(from), shape().columnOf(to)); ++column)
+            cells.append(shape().indexAt(row, column));
     }
     if (cells == m_selection)
         return;
@@ -189,7 +191,7 @@ void AuthoringSession::clearDraft()
 void AuthoringSession::clearLetters()
 {
     QList<CellIndex> all;
-    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+    for (CellIndex i = 0; i < shape().cellCount(); ++i)
         all.append(i);
     clearLetters(all);
 }
@@ -208,7 +210,7 @@ void AuthoringSession::restoreDraft(const QStringList& cells)
 {
     recordStep([&] {
         clearAll();
-        for (CellIndex i = 0; i < grid::kCellCount && i < cells.size(); ++i)
+        for (CellIndex i = 0; i < shape().cellCount() && i < cells.size(); ++i)
             setCellText(i, cells.at(i));
     });
 }

@@ -18,7 +18,11 @@ class AuthoringSession : public CellBoard
     Q_OBJECT
 public:
     // `direction` gives the direction mode, which the two grids share.
-    explicit AuthoringSession(std::function<grid::Direction()> direction, QObject* parent = nullptr);
+    explicit AuthoringSession(std::function<grid::Direction()> direction, QObject* parent = nullptr)
+        : AuthoringSession(std::move(direction), grid::kStandardShape, parent)
+    {
+    }
+    AuthoringSession(std::function<grid::Direction()> direction, const grid::Shape& shape, QObject* parent);
 
     // The definitions editor's text; it lives for the whole run, so each new grid starts
     // from the text the previous one was saved with.
@@ -65,7 +69,7 @@ public:
     void markUnknownWords(const QList<grid::CellIndex>& cells);
 
     // The rectangle of cells the author selected (drag or Shift+click), which a fill is limited
-    // to; empty for none. Precondition: from, to in 0..kCellCount - 1.
+    // to; empty for none. Precondition: shape() contains from and to.
     const QList<grid::CellIndex>& selection() const { return m_selection; }
     void select(grid::CellIndex from, grid::CellIndex to);
     void clearSelection();

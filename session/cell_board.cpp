@@ -2,14 +2,29 @@
 
 namespace session {
 
-CellBoard::CellBoard(QObject* parent) : QObject(parent) {}
+CellBoard::CellBoard(const grid::Shape& shape, QObject* parent)
+    : QObject(parent), m_shape(shape), m_cells(std::size_t(shape.cellCount())), m_held(m_cells.size(), false)
+{
+}
 
 QStringList CellBoard::texts() const
 {
     QStringList result;
-    result.reserve(grid::kCellCount);
+    result.reserve(m_shape.cellCount());
     for (const Cell& cell : m_cells)
         result.append(cell.text);
+    return result;
+}
+
+grid::Grid CellBoard::grid() const
+{
+    grid::Grid result(m_shape);
+    for (grid::CellIndex i = 0; i < m_shape.cellCount(); ++i) {
+        grid::Cell& cell = result.cell(i);
+        cell.black = isBlack(i);
+        if (!cell.black)
+            cell.letter = text(i);
+    }
     return result;
 }
 
@@ -17,10 +32,10 @@ CellBoard::Batch::~Batch()
 {
     if (--m_board.m_batchDepth > 0)
         return;
-    const std::bitset<grid::kCellCount> held = m_board.m_held;
-    m_board.m_held.reset();
-    for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
-        if (held.test(std::size_t(i)))
+    std::vector<bool> held(m_board.m_held.size(), false);
+    held.swap(m_board.m_held);
+    for (grid::CellIndex i = 0; i < grid::CellIndex(held.size()); ++i) {
+        if (held[std::size_t(i)])
             emit m_board.cellChanged(i);
     }
 }
@@ -28,7 +43,7 @@ CellBoard::Batch::~Batch()
 void CellBoard::changed(grid::CellIndex index)
 {
     if (m_batchDepth > 0)
-        m_held.set(std::size_t(index));
+        m_held[std::size_t(index)] = true;
     else
         emit cellChanged(index);
 }
@@ -43,7 +58,7 @@ void CellBoard::focusGained(grid::CellIndex index)
 
 void CellBoard::clearAll()
 {
-    for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
+    for (grid::CellIndex i = 0; i < m_shape.cellCount(); ++i) {
         Cell& cell = m_cells.at(std::size_t(i));
         if (cell.text.isEmpty() && cell.background == grid::Background::White && !cell.revealed && !cell.tinted)
             continue;
@@ -127,7 +142,7 @@ void CellBoard::setTextMarkingBlack(grid::CellIndex index, const QString& text)
 
 void CellBoard::clearGreen()
 {
-    for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
+    for (grid::CellIndex i = 0; i < m_shape.cellCount(); ++i) {
         if (background(i) == grid::Background::Green)
             setBackground(i, grid::Background::White);
     }

@@ -1,16 +1,15 @@
-// The 196 cells of a grid as a session holds them: text, background and wrong mark, plus
+// The cells of a grid as a session holds them: text, background and wrong mark, plus
 // the cell the rules last gave the focus. A view shows a board; the rules live in subclasses.
 #pragma once
 
-#include "grid/grid.h"
+#include "grid/grid_value.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <array>
-#include <bitset>
 #include <optional>
+#include <vector>
 
 namespace session {
 
@@ -18,7 +17,12 @@ class CellBoard : public QObject
 {
     Q_OBJECT
 public:
-    explicit CellBoard(QObject* parent = nullptr);
+    explicit CellBoard(QObject* parent = nullptr) : CellBoard(grid::kStandardShape, parent) {}
+    // Precondition: shape.cellCount() > 0.
+    CellBoard(const grid::Shape& shape, QObject* parent);
+
+    // The rows and columns of the board, fixed for its life.
+    const grid::Shape& shape() const { return m_shape; }
 
     QString text(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).text; }
     grid::Background background(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).background; }
@@ -30,6 +34,8 @@ public:
     // The cell belongs to the current word (shown in a light tint beside the green cell).
     bool isTinted(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).tinted; }
     QStringList texts() const;
+    // The board as a grid value: its black cells and the letters in the others.
+    grid::Grid grid() const;
     // The cell a rule or the user last put the focus on, if any.
     std::optional<grid::CellIndex> focusCell() const { return m_focus; }
 
@@ -103,10 +109,11 @@ private:
         bool revealed = false;
         bool tinted = false;
     };
-    std::array<Cell, grid::kCellCount> m_cells{};
+    grid::Shape m_shape;
+    std::vector<Cell> m_cells;
     std::optional<grid::CellIndex> m_focus;
     int m_batchDepth = 0;
-    std::bitset<grid::kCellCount> m_held;
+    std::vector<bool> m_held;  // the cells changed in the batch, true for each
 };
 
 }  // namespace session

@@ -20,13 +20,13 @@ bool alongRows(Direction direction)
 }
 
 // The cell `steps` cells on from `index` along rows or columns, if it is on the grid.
-std::optional<CellIndex> stepFrom(CellIndex index, int rowStep, int columnStep)
+std::optional<CellIndex> stepFrom(const grid::Shape& shape, CellIndex index, int rowStep, int columnStep)
 {
-    const int row = grid::rowOf(index) + rowStep;
-    const int column = grid::columnOf(index) + columnStep;
-    if (row < 0 || row >= grid::kRows || column < 0 || column >= grid::kColumns)
+    const int row = shape.rowOf(index) + rowStep;
+    const int column = shape.columnOf(index) + columnStep;
+    if (row < 0 || row >= shape.rows || column < 0 || column >= shape.columns)
         return std::nullopt;
-    return grid::indexAt(row, column);
+    return shape.indexAt(row, column);
 }
 
 }  // namespace
@@ -57,13 +57,13 @@ QList<CellIndex> SolvingSession::currentWord() const
     const int rowStep = rows ? 0 : 1;
     const int columnStep = rows ? 1 : 0;
     CellIndex start = *current;
-    while (const std::optional<CellIndex> before = stepFrom(start, -rowStep, -columnStep)) {
+    while (const std::optional<CellIndex> before = stepFrom(shape(), start, -rowStep, -columnStep)) {
         if (isBlack(*before))
             break;
         start = *before;
     }
     QList<CellIndex> word{start};
-    while (const std::optional<CellIndex> after = stepFrom(word.last(), rowStep, columnStep)) {
+    while (const std::optional<CellIndex> after = stepFrom(shape(), word.last(), rowStep, columnStep)) {
         if (isBlack(*after))
             break;
         word.append(*after);
@@ -73,7 +73,7 @@ QList<CellIndex> SolvingSession::currentWord() const
 
 void SolvingSession::makeCellCurrent(CellIndex index)
 {
-    if (grid::isValidIndex(index))
+    if (shape().contains(index))
         makeCurrent(index);
 }
 
@@ -81,7 +81,7 @@ void SolvingSession::showCurrentWord()
 {
     const QList<CellIndex> word = m_modernInput ? currentWord() : QList<CellIndex>();
     Batch batch(*this);
-    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+    for (CellIndex i = 0; i < shape().cellCount(); ++i)
         setTinted(i, word.contains(i) && background(i) == Background::White);
 }
 
@@ -98,7 +98,7 @@ void SolvingSession::typedModern(CellIndex index, const QString& letter)
 
 void SolvingSession::moveOnAfterLetter(CellIndex index)
 {
-    if (const std::optional<CellIndex> next = grid::nextCellAfterKey(index, m_direction)) {
+    if (const std::optional<CellIndex> next = grid::nextCellAfterKey(shape(), index, m_direction)) {
         clearCursor();
         moveOnTo(*next);
         selectDefinitionsOfFocus();
@@ -110,7 +110,7 @@ void SolvingSession::clickedModern(CellIndex index, bool wasCurrent)
 {
     hideResult();
     // The black cells' "$" comes back as with a classic click: the grid must stay checkable.
-    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+    for (CellIndex i = 0; i < shape().cellCount(); ++i) {
         if (isBlack(i))
             setText(i, grid::blackMarker());
     }
@@ -131,9 +131,9 @@ bool SolvingSession::navigationKey(CellIndex index, Qt::Key key, Qt::KeyboardMod
         return false;
     const auto moveAlong = [this, index](int rowStep, int columnStep) {
         // Over black cells to the next white cell of the line; at the edge the cursor stays.
-        std::optional<CellIndex> cell = stepFrom(index, rowStep, columnStep);
+        std::optional<CellIndex> cell = stepFrom(shape(), index, rowStep, columnStep);
         while (cell && isBlack(*cell))
-            cell = stepFrom(*cell, rowStep, columnStep);
+            cell = stepFrom(shape(), *cell, rowStep, columnStep);
         if (cell)
             makeCurrent(*cell);
     };
@@ -165,7 +165,7 @@ bool SolvingSession::navigationKey(CellIndex index, Qt::Key key, Qt::KeyboardMod
             return true;
         }
         const bool rows = alongRows(m_direction);
-        const std::optional<CellIndex> previous = stepFrom(index, rows ? 0 : -1, rows ? -1 : 0);
+        const std::optional<CellIndex> previous = stepFrom(shape(), index, rows ? 0 : -1, rows ? -1 : 0);
         if (previous && !isBlack(*previous)) {
             setText(*previous, QString());
             makeCurrent(*previous);
@@ -179,11 +179,11 @@ bool SolvingSession::navigationKey(CellIndex index, Qt::Key key, Qt::KeyboardMod
         // the left; a lone white cell is no word.
         const bool rows = alongRows(m_direction);
         QList<CellIndex> starts;
-        for (int line = 0; line < grid::kRows; ++line) {
-            for (int place = 0; place < grid::kColumns; ++place) {
-                const CellIndex cell = rows ? grid::indexAt(line, place) : grid::indexAt(place, line);
-                const std::optional<CellIndex> before = stepFrom(cell, rows ? 0 : -1, rows ? -1 : 0);
-                const std::optional<CellIndex> after = stepFrom(cell, rows ? 0 : 1, rows ? 1 : 0);
+        for (int line = 0; line < shape().rows; ++line) {
+            for (int place = 0; place < shape().columns; ++place) {
+                const CellIndex cell = rows ? shape().indexAt(line, place) : shape().indexAt(place, line);
+                const std::optional<CellIndex> before = stepFrom(shape(), cell, rows ? 0 : -1, rows ? -1 : 0);
+                const std::optional<CellIndex> after = stepFrom(shape(), cell, rows ? 0 : 1, rows ? 1 : 0);
                 if (!isBlack(cell) && (!before || isBlack(*before)) && after && !isBlack(*after))
                     starts.append(cell);
             }
@@ -191,8 +191,10 @@ bool SolvingSession::navigationKey(CellIndex index, Qt::Key key, Qt::KeyboardMod
         if (starts.isEmpty())
             return true;
         const QList<CellIndex> word = currentWord();
-        const auto position = [rows](CellIndex cell) {
-            return rows ? cell : grid::indexAt(grid::columnOf(cell), grid::rowOf(cell));
+        // Columns read from the left, each from the top.
+        const grid::Shape& shape = this->shape();
+        const auto position = [rows, &shape](CellIndex cell) {
+            return rows ? cell : shape.columnOf(cell) * shape.rows + shape.rowOf(cell);
         };
         const int here = position(word.isEmpty() ? index : word.first());
         CellIndex target = back ? starts.last() : starts.first();
@@ -235,9 +237,9 @@ void SolvingSession::setAids(const Aids& aids)
     emit aidsChanged();
 }
 
-int SolvingSession::checkPart(Part part, const QStringList& answers)
+int SolvingSession::checkPart(Part part, const grid::Grid& answers)
 {
-    Q_ASSERT(answers.size() == grid::kCellCount);
+    Q_ASSERT(answers.shape() == shape());
     const QList<CellIndex> cells = partCells(part);
     if (cells.isEmpty())
         return 0;
@@ -245,7 +247,7 @@ int SolvingSession::checkPart(Part part, const QStringList& answers)
     {
         Step step(*this, currentCell(), true);
         for (CellIndex cell : cells) {
-            const bool wrong = !text(cell).isEmpty() && !grid::sameLetters(text(cell), answers.at(cell).toUpper());
+            const bool wrong = !text(cell).isEmpty() && !grid::sameLetters(text(cell), answers.answerText(cell).toUpper());
             setWrong(cell, wrong);
             errors += wrong ? 1 : 0;
         }
@@ -255,16 +257,16 @@ int SolvingSession::checkPart(Part part, const QStringList& answers)
     return errors;
 }
 
-void SolvingSession::revealPart(Part part, const QStringList& answers)
+void SolvingSession::revealPart(Part part, const grid::Grid& answers)
 {
-    Q_ASSERT(answers.size() == grid::kCellCount);
+    Q_ASSERT(answers.shape() == shape());
     const QList<CellIndex> cells = partCells(part);
     if (cells.isEmpty())
         return;
     {
         Step step(*this, currentCell(), true);
         for (CellIndex cell : cells) {
-            setText(cell, answers.at(cell).toUpper());
+            setText(cell, answers.answerText(cell).toUpper());
             setWrong(cell, false);
             setRevealed(cell, true);
         }
@@ -276,7 +278,7 @@ void SolvingSession::revealPart(Part part, const QStringList& answers)
 QList<CellIndex> SolvingSession::revealedCells() const
 {
     QList<CellIndex> cells;
-    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+    for (CellIndex i = 0; i < shape().cellCount(); ++i) {
         if (isRevealed(i))
             cells.append(i);
     }
@@ -286,7 +288,7 @@ QList<CellIndex> SolvingSession::revealedCells() const
 void SolvingSession::markRevealed(const QList<CellIndex>& cells)
 {
     for (CellIndex cell : cells) {
-        if (grid::isValidIndex(cell) && !isBlack(cell))
+        if (shape().contains(cell) && !isBlack(cell))
             setRevealed(cell, true);
     }
 }

@@ -7,7 +7,8 @@ using grid::CellIndex;
 
 namespace session {
 
-SolvingSession::SolvingSession(QObject* parent) : CellBoard(parent)
+SolvingSession::SolvingSession(const grid::Shape& shape, QObject* parent)
+    : CellBoard(shape, parent), m_stepCells(std::size_t(shape.cellCount()), false)
 {
     m_history.setUndoLimit(kMaxSteps);
 }
@@ -57,7 +58,7 @@ void SolvingSession::typed(CellIndex index, const QString& characters, bool canI
 void SolvingSession::editingKeyPressed(CellIndex index)
 {
     clearCursor();
-    if (const std::optional<CellIndex> next = grid::nextCellAfterKey(index, m_direction)) {
+    if (const std::optional<CellIndex> next = grid::nextCellAfterKey(shape(), index, m_direction)) {
         moveOnTo(*next);
         selectDefinitionsOfFocus();
     }
@@ -80,7 +81,7 @@ void SolvingSession::clicked(CellIndex index)
         showAsCurrent(index);
     hideResult();
     // Clears the marks of the last check and puts back the "$" of every black cell.
-    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+    for (CellIndex i = 0; i < shape().cellCount(); ++i) {
         setWrong(i, false);
         if (isBlack(i))
             setText(i, grid::blackMarker());
@@ -94,7 +95,7 @@ void SolvingSession::focusGained(CellIndex index)
     CellBoard::focusGained(index);
     if (!isBlack(index))
         return;
-    if (const std::optional<CellIndex> next = grid::nextCellAfterFocus(index, m_direction)) {
+    if (const std::optional<CellIndex> next = grid::nextCellAfterFocus(shape(), index, m_direction)) {
         moveOnTo(*next);
         selectDefinitionsOfFocus();
     }
@@ -120,8 +121,8 @@ void SolvingSession::selectDefinitionsOfFocus()
 
 void SolvingSession::selectDefinitions(CellIndex index)
 {
-    const int row = grid::rowOf(index);
-    const int column = grid::columnOf(index);
+    const int row = shape().rowOf(index);
+    const int column = shape().columnOf(index);
     const std::optional<int> newRow = row < m_across.size() ? std::optional<int>(row) : m_selectedRow;
     const std::optional<int> newColumn = column < m_down.size() ? std::optional<int>(column) : m_selectedColumn;
     if (newRow == m_selectedRow && newColumn == m_selectedColumn && newRow == m_rowInView
@@ -162,7 +163,7 @@ void SolvingSession::showPuzzle(const grid::PuzzleRead& read)
 {
     const grid::Puzzle& puzzle = read.puzzle;
     m_puzzle = puzzle;
-    for (CellIndex i = 0; i < puzzle.answers.size() && i < grid::kCellCount; ++i)
+    for (CellIndex i = 0; i < puzzle.answers.size() && i < shape().cellCount(); ++i)
         setTextMarkingBlack(i, puzzle.answers.at(i));
     forgetCursorTurnedBlack();
     m_across = puzzle.across;
@@ -176,13 +177,13 @@ void SolvingSession::hideAnswers()
 {
     // Black cells keep their "$": a grid filled by typing alone must be checkable, and a
     // save must record the black cells.
-    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+    for (CellIndex i = 0; i < shape().cellCount(); ++i)
         setText(i, isBlack(i) ? grid::blackMarker() : QString());
 }
 
 void SolvingSession::emptyAllButBlack()
 {
-    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+    for (CellIndex i = 0; i < shape().cellCount(); ++i) {
         if (text(i) != grid::blackMarker())
             setText(i, QString());
     }
@@ -190,7 +191,7 @@ void SolvingSession::emptyAllButBlack()
 
 void SolvingSession::restoreTexts(const QStringList& texts)
 {
-    for (CellIndex i = 0; i < grid::kCellCount && i < texts.size(); ++i)
+    for (CellIndex i = 0; i < shape().cellCount() && i < texts.size(); ++i)
         setTextMarkingBlack(i, texts.at(i));
     forgetCursorTurnedBlack();
 }
@@ -198,14 +199,14 @@ void SolvingSession::restoreTexts(const QStringList& texts)
 void SolvingSession::makeFirstWhiteCellCurrent()
 {
     // A grid that starts with black cells still has somewhere to type.
-    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+    for (CellIndex i = 0; i < shape().cellCount(); ++i) {
         if (isBlack(i))
             continue;
         giveFocus(i);
         showAsCurrent(i);
         // Its definitions in view, but nothing chosen in the lists until the first move.
-        m_rowInView = grid::rowOf(i);
-        m_columnInView = grid::columnOf(i);
+        m_rowInView = shape().rowOf(i);
+        m_columnInView = shape().columnOf(i);
         emit definitionsSelected();
         showCurrentWord();
         return;
@@ -214,20 +215,20 @@ void SolvingSession::makeFirstWhiteCellCurrent()
 
 bool SolvingSession::isFull() const
 {
-    for (CellIndex i = 0; i < grid::kCellCount; ++i) {
+    for (CellIndex i = 0; i < shape().cellCount(); ++i) {
         if (text(i).isEmpty())
             return false;
     }
     return true;
 }
 
-int SolvingSession::check(const QStringList& answers)
+int SolvingSession::check(const grid::Grid& answers)
 {
-    Q_ASSERT(answers.size() == grid::kCellCount);
+    Q_ASSERT(answers.shape() == shape());
     int errors = 0;
-    for (CellIndex k = 0; k < grid::kCellCount; ++k) {
+    for (CellIndex k = 0; k < shape().cellCount(); ++k) {
         // Grid files hold capitals without accents: FÊTE typed for FETE is right.
-        if (!grid::sameLetters(text(k), answers.at(k).toUpper())) {
+        if (!grid::sameLetters(text(k), answers.answerText(k).toUpper())) {
             setWrong(k, true);
             ++errors;
         }
@@ -248,7 +249,7 @@ void SolvingSession::hideResult()
 void SolvingSession::clearCheck()
 {
     hideResult();
-    for (CellIndex i = 0; i < grid::kCellCount; ++i)
+    for (CellIndex i = 0; i < shape().cellCount(); ++i)
         setWrong(i, false);
 }
 
@@ -287,11 +288,11 @@ void SolvingSession::makeCurrent(CellIndex index)
 
 void SolvingSession::makeRowCurrent(int row)
 {
-    if (row < 0 || row >= grid::kRows)
+    if (row < 0 || row >= shape().rows)
         return;
-    for (int column = 0; column < grid::kColumns; ++column) {
-        if (!isBlack(grid::indexAt(row, column))) {
-            makeCurrent(grid::indexAt(row, column));
+    for (int column = 0; column < shape().columns; ++column) {
+        if (!isBlack(shape().indexAt(row, column))) {
+            makeCurrent(shape().indexAt(row, column));
             return;
         }
     }
@@ -299,11 +300,11 @@ void SolvingSession::makeRowCurrent(int row)
 
 void SolvingSession::makeColumnCurrent(int column)
 {
-    if (column < 0 || column >= grid::kColumns)
+    if (column < 0 || column >= shape().columns)
         return;
-    for (int row = 0; row < grid::kRows; ++row) {
-        if (!isBlack(grid::indexAt(row, column))) {
-            makeCurrent(grid::indexAt(row, column));
+    for (int row = 0; row < shape().rows; ++row) {
+        if (!isBlack(shape().indexAt(row, column))) {
+            makeCurrent(shape().indexAt(row, column));
             return;
         }
     }
@@ -352,9 +353,9 @@ SolvedCell SolvingSession::solvedCell(CellIndex index) const
 void SolvingSession::cellAboutToChange(CellIndex index)
 {
     // Only the cells a step touches are kept, as they were when it first touched them.
-    if (m_stepDepth == 0 || m_stepCells.test(std::size_t(index)))
+    if (m_stepDepth == 0 || m_stepCells[std::size_t(index)])
         return;
-    m_stepCells.set(std::size_t(index));
+    m_stepCells[std::size_t(index)] = true;
     m_stepChanges.append(SolvedCellChange{index, solvedCell(index), {}});
 }
 
@@ -373,7 +374,7 @@ SolvingSession::Step::~Step()
         return;
     QList<SolvedCellChange> changes = std::move(m_session.m_stepChanges);
     m_session.m_stepChanges.clear();
-    m_session.m_stepCells.reset();
+    m_session.m_stepCells.assign(m_session.m_stepCells.size(), false);
     const bool aid = m_session.m_stepIsAid;
     for (SolvedCellChange& change : changes)
         change.after = m_session.solvedCell(change.index);

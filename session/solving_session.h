@@ -2,15 +2,15 @@
 // direction mode and the last check; runs the solving grid's rules.
 #pragma once
 
+#include "grid/grid_value.h"
 #include "grid/puzzle.h"
 #include "session/cell_board.h"
 #include "session/solving_history.h"
 
 #include <QUndoStack>
 
-#include <bitset>
-
 #include <optional>
+#include <vector>
 
 namespace session {
 
@@ -18,7 +18,8 @@ class SolvingSession : public CellBoard
 {
     Q_OBJECT
 public:
-    explicit SolvingSession(QObject* parent = nullptr);
+    explicit SolvingSession(QObject* parent = nullptr) : SolvingSession(grid::kStandardShape, parent) {}
+    SolvingSession(const grid::Shape& shape, QObject* parent);
 
     // The grid being solved: its full path and its file name (empty until one is chosen).
     QString path() const { return m_path; }
@@ -85,11 +86,11 @@ public:
     void setAids(const Aids& aids);
     // Marks in red the letters of the part that differ from `answers` (accents folded) and
     // returns how many; empty cells are no error. One step of the history.
-    // Precondition: answers.size() == 196.
-    int checkPart(Part part, const QStringList& answers);
+    // Precondition: answers.shape() == shape().
+    int checkPart(Part part, const grid::Grid& answers);
     // Puts the answers of the part in its cells, shown as revealed. One step of the history.
-    // Precondition: answers.size() == 196.
-    void revealPart(Part part, const QStringList& answers);
+    // Precondition: answers.shape() == shape().
+    void revealPart(Part part, const grid::Grid& answers);
     // The cells shown as revealed, and how a kept grid shows them again.
     QList<grid::CellIndex> revealedCells() const;
     void markRevealed(const QList<grid::CellIndex>& cells);
@@ -97,7 +98,7 @@ public:
     // The current cell: the cursor the rules last placed (the view shows it green), else the
     // focus cell.
     std::optional<grid::CellIndex> currentCell() const;
-    // Makes the first cell of row `row` (0..13) or column `column` (0..13) that is not black
+    // Makes the first cell of row `row` or column `column` that is not black
     // current, as a click on its definition asks; nothing when the line is all black.
     void makeRowCurrent(int row);
     void makeColumnCurrent(int column);
@@ -148,15 +149,15 @@ public:
     void hideAnswers();
     // Empties every cell but those holding "$".
     void emptyAllButBlack();
-    // Puts saved texts back (196), black where "$".
+    // Puts saved texts back (one a cell), black where "$".
     void restoreTexts(const QStringList& texts);
     // The first white cell in reading order takes the focus and turns green, if any.
     void makeFirstWhiteCellCurrent();
     // True when no cell's text is empty.
     bool isFull() const;
     // Marks every cell whose text differs from its answer (accents folded), shows the
-    // number of errors and returns it. Precondition: answers.size() == 196.
-    int check(const QStringList& answers);
+    // number of errors and returns it. Precondition: answers.shape() == shape().
+    int check(const grid::Grid& answers);
     void hideResult();
     // Hides the result and turns every letter black again: the grid no longer is the one checked.
     void clearCheck();
@@ -229,7 +230,7 @@ private:
     int m_stepDepth = 0;
     bool m_stepIsAid = false;
     QList<SolvedCellChange> m_stepChanges;
-    std::bitset<grid::kCellCount> m_stepCells;
+    std::vector<bool> m_stepCells;
     std::optional<grid::CellIndex> m_currentBeforeStep;
 };
 

@@ -183,7 +183,7 @@ private slots:
         SolvingSession session;
         open(session);
         type(session, QStringLiteral("b"));
-        QCOMPARE(session.check(QStringList(grid::kCellCount, QStringLiteral("A"))), grid::kCellCount);
+        QCOMPARE(session.check(grid::Grid::fromAnswers(grid::kStandardShape, QStringList(grid::kCellCount, QStringLiteral("A")))), grid::kCellCount);
         click(session, 0);
         QVERIFY(!session.isWrong(1));
 

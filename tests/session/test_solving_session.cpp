@@ -123,7 +123,7 @@ private slots:
         session.restoreTexts(QStringList(grid::kCellCount, QStringLiteral("B")));
         QStringList answers = QStringList(grid::kCellCount, QStringLiteral("A"));
         answers[5] = grid::blackMarker();
-        QCOMPARE(session.check(answers), grid::kCellCount);
+        QCOMPARE(session.check(grid::Grid::fromAnswers(grid::kStandardShape, answers)), grid::kCellCount);
         QCOMPARE(session.result(), std::optional<int>(grid::kCellCount));
 
         session.clicked(20);
@@ -169,7 +169,7 @@ private slots:
         session.restoreTexts(texts);
         QStringList answers(grid::kCellCount, QStringLiteral("A"));
         answers[7] = answer;
-        QCOMPARE(session.check(answers), wrong ? 1 : 0);
+        QCOMPARE(session.check(grid::Grid::fromAnswers(grid::kStandardShape, answers)), wrong ? 1 : 0);
         QCOMPARE(session.isWrong(7), wrong);
         // What the solver typed stays as typed.
         QCOMPARE(session.text(7), typed == grid::blackMarker() ? typed : typed.toUpper());

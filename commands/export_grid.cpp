@@ -86,7 +86,7 @@ ExportSource exportSource(const session::SolvingSession& solving)
     ExportSource source;
     source.puzzle = solving.puzzle();
     // The solver's own letters: the "$" of black cells is no letter of his.
-    for (int i = 0; i < grid::kCellCount; ++i)
+    for (int i = 0; i < solving.shape().cellCount(); ++i)
         source.letters.append(solving.isBlack(i) ? QString() : solving.text(i));
     const QFileInfo file(solving.path());
     source.fileName = solving.fileName().isEmpty() ? file.fileName() : solving.fileName();

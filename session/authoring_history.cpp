@@ -1,17 +1,15 @@
 #include "session/authoring_history.h"
 
-#include "session/authoring_session.h"
-
 namespace session {
 
-DraftStep::DraftStep(AuthoringSession& session, QList<DraftCellChange> changes)
-    : m_session(session), m_changes(std::move(changes))
+DraftStep::DraftStep(Restore restore, QList<DraftCellChange> changes)
+    : m_restore(std::move(restore)), m_changes(std::move(changes))
 {
 }
 
 void DraftStep::undo()
 {
-    m_session.restoreCells(m_changes, false);
+    m_restore(m_changes, false);
 }
 
 void DraftStep::redo()
@@ -20,7 +18,7 @@ void DraftStep::redo()
         m_alreadyDone = false;
         return;
     }
-    m_session.restoreCells(m_changes, true);
+    m_restore(m_changes, true);
 }
 
 }  // namespace session

@@ -8,9 +8,9 @@
 #include <QString>
 #include <QUndoCommand>
 
-namespace session {
+#include <functional>
 
-class AuthoringSession;
+namespace session {
 
 // A cell of the draft as the history keeps it: its text and whether it is black (a black cell
 // may hold a letter typed over its "$").
@@ -33,13 +33,15 @@ class DraftStep : public QUndoCommand
 {
 public:
     // `changes` were already made when the step is pushed: its first redo does nothing.
-    DraftStep(AuthoringSession& session, QList<DraftCellChange> changes);
+    // Puts the cells as they were before the step (`forward` false) or as it left them.
+    using Restore = std::function<void(const QList<DraftCellChange>& changes, bool forward)>;
+    DraftStep(Restore restore, QList<DraftCellChange> changes);
 
     void undo() override;
     void redo() override;
 
 private:
-    AuthoringSession& m_session;
+    Restore m_restore;
     QList<DraftCellChange> m_changes;
     bool m_alreadyDone = true;
 };

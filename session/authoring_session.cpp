@@ -131,7 +131,8 @@ void AuthoringSession::recordStep(const std::function<void()>& change)
             changes.append({i, before.at(std::size_t(i)), after});
     }
     if (!changes.isEmpty())
-        m_history.push(new DraftStep(*this, std::move(changes)));
+        m_history.push(new DraftStep([this](const QList<DraftCellChange>& cells, bool forward) { restoreCells(cells, forward); },
+                                     std::move(changes)));
 }
 
 void AuthoringSession::restoreCells(const QList<DraftCellChange>& changes, bool forward)

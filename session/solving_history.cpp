@@ -1,12 +1,10 @@
 #include "session/solving_history.h"
 
-#include "session/solving_session.h"
-
 namespace session {
 
-SolvingStep::SolvingStep(SolvingSession& session, QList<SolvedCellChange> changes, bool withWrongMarks,
+SolvingStep::SolvingStep(Restore restore, QList<SolvedCellChange> changes, bool withWrongMarks,
                          std::optional<grid::CellIndex> currentBefore, std::optional<grid::CellIndex> currentAfter)
-    : m_session(session),
+    : m_restore(std::move(restore)),
       m_changes(std::move(changes)),
       m_withWrongMarks(withWrongMarks),
       m_currentBefore(currentBefore),
@@ -16,7 +14,7 @@ SolvingStep::SolvingStep(SolvingSession& session, QList<SolvedCellChange> change
 
 void SolvingStep::undo()
 {
-    m_session.restoreCells(m_changes, false, m_withWrongMarks, m_currentBefore);
+    m_restore(m_changes, false, m_withWrongMarks, m_currentBefore);
 }
 
 void SolvingStep::redo()
@@ -25,7 +23,7 @@ void SolvingStep::redo()
         m_alreadyDone = false;
         return;
     }
-    m_session.restoreCells(m_changes, true, m_withWrongMarks, m_currentAfter);
+    m_restore(m_changes, true, m_withWrongMarks, m_currentAfter);
 }
 
 }  // namespace session

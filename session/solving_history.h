@@ -8,11 +8,11 @@
 #include <QString>
 #include <QUndoCommand>
 
+#include <functional>
+
 #include <optional>
 
 namespace session {
-
-class SolvingSession;
 
 // A cell of the solving grid as the history keeps it: its text and its marks.
 struct SolvedCell
@@ -35,14 +35,18 @@ public:
     // `changes` were already made when the step is pushed: its first redo does nothing. The
     // red marks belong to the step only when `withWrongMarks` (an aid's check): the solver's
     // own steps leave the marks of a check alone.
-    SolvingStep(SolvingSession& session, QList<SolvedCellChange> changes, bool withWrongMarks,
+    // Puts the cells as they were before the step (`forward` false) or as it left them, the
+    // current cell on `current`.
+    using Restore = std::function<void(const QList<SolvedCellChange>& changes, bool forward, bool withWrongMarks,
+                                       std::optional<grid::CellIndex> current)>;
+    SolvingStep(Restore restore, QList<SolvedCellChange> changes, bool withWrongMarks,
                 std::optional<grid::CellIndex> currentBefore, std::optional<grid::CellIndex> currentAfter);
 
     void undo() override;
     void redo() override;
 
 private:
-    SolvingSession& m_session;
+    Restore m_restore;
     QList<SolvedCellChange> m_changes;
     bool m_withWrongMarks;
     std::optional<grid::CellIndex> m_currentBefore;

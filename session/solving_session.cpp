@@ -389,7 +389,12 @@ SolvingSession::Step::~Step()
     });
     if (changes.isEmpty())
         return;
-    m_session.m_history.push(new SolvingStep(m_session, std::move(changes), aid, m_session.m_currentBeforeStep,
+    SolvingSession& session = m_session;
+    auto restore = [&session](const QList<SolvedCellChange>& cells, bool forward, bool withWrongMarks,
+                              std::optional<grid::CellIndex> current) {
+        session.restoreCells(cells, forward, withWrongMarks, current);
+    };
+    m_session.m_history.push(new SolvingStep(restore, std::move(changes), aid, m_session.m_currentBeforeStep,
                                              m_session.currentCell()));
     emit m_session.historyChanged();
 }

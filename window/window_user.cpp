@@ -1,6 +1,6 @@
 #include "window/window_user.h"
 
-#include "window/export_actions.h"
+#include "window/export_dialogs.h"
 #include "window/messages.h"
 
 #include <QApplication>

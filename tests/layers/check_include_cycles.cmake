@@ -1,25 +1,32 @@
 # Fails when the program's files include one another in a circle (a.h includes b.h, which
-# includes a.h again, however long the way round), and shows one such circle.
+# includes a.h again, however long the way round), and shows one such circle. A header and its
+# source count as one file: b.cpp including a.h while a.h includes b.h is a circle too.
 # Run as: cmake -DSOURCE_DIR=<project> -P check_include_cycles.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# Every file, named from the project's root, and the project files it includes.
-set(files "")
+# Every unit (a header and its source, named from the project's root without the extension)
+# and the other units its files include.
+set(sources "")
 foreach(layer grid session commands authoring export window)
-    file(GLOB sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
-    list(APPEND files ${sources})
+    file(GLOB found RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
+    list(APPEND sources ${found})
 endforeach()
-list(APPEND files main.cpp)
-foreach(source IN LISTS files)
+list(APPEND sources main.cpp)
+set(files "")
+foreach(source IN LISTS sources)
+    string(REGEX REPLACE "\\.(h|cpp)$" "" unit "${source}")
+    if(NOT unit IN_LIST files)
+        list(APPEND files "${unit}")
+        set("includes_${unit}" "")
+    endif()
     file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]+\"")
-    set(targets "")
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" included "${line}")
-        if(EXISTS "${SOURCE_DIR}/${included}")
-            list(APPEND targets "${included}")
+        string(REGEX REPLACE "\\.(h|cpp)$" "" included_unit "${included}")
+        if(EXISTS "${SOURCE_DIR}/${included}" AND NOT included_unit STREQUAL unit)
+            list(APPEND "includes_${unit}" "${included_unit}")
         endif()
     endforeach()
-    set("includes_${source}" ${targets})
 endforeach()
 
 # Files that include nothing still in the list can be in no circle: take them away until none

@@ -65,20 +65,25 @@ void AuthoringSession::editingKeyPressed(CellIndex index)
 void AuthoringSession::keyRule(CellIndex index)
 {
     clearGreen();
+    m_current.reset();
     const std::optional<CellIndex> next = grid::nextCellAfterKey(shape(), index, m_direction());
     if (!next)
         return;
     // No focus rule here: black cells take the focus like any other.
     giveFocus(*next);
-    if (isWhite(*next))
+    if (isWhite(*next)) {
+        m_current = *next;
         setBackground(*next, Background::Green);
+    }
 }
 
 void AuthoringSession::focusGained(CellIndex index)
 {
     CellBoard::focusGained(index);
-    if (background(index) != Background::Green)
-        clearGreen();
+    if (index == m_current)
+        return;
+    m_current.reset();
+    clearGreen();
 }
 
 void AuthoringSession::clicked(CellIndex index)

@@ -90,6 +90,8 @@ private:
     DraftCell draftCell(grid::CellIndex index) const { return {text(index), isBlack(index)}; }
 
     std::function<grid::Direction()> m_direction;
+    // Where typing goes on, shown green: the cell the key rule moved to. No other cell is green.
+    std::optional<grid::CellIndex> m_current;
     QString m_definitions;
     std::optional<QString> m_targetPath;
     grid::Symmetry m_symmetry = grid::Symmetry::None;

@@ -20,6 +20,7 @@
 #include "window/help_window.h"
 #include "window/layout.h"
 #include "window/menu_entry.h"
+#include "window/menu_scale.h"
 #include "window/messages.h"
 #include "window/open_file.h"
 #include "window/preferences_dialog.h"
@@ -458,6 +459,7 @@ void MainWindow::buildComforts()
     ui.MnuDefinitions->setText(texts::menuAllDefinitions());
     ui.MnuDefinitions->setObjectName(QStringLiteral("MnuDefinitions"));
     view->addAction(ui.MnuDefinitions);
+    new MenuScale(*this, *m_stage);
     connect(m_stage, &design::Stage::laidOut, this, &MainWindow::followScale);
 
     const auto tip = [](std::initializer_list<QWidget*> controls, const QString& text) {
@@ -599,27 +601,6 @@ void MainWindow::showDirectionTip()
 
 void MainWindow::followScale()
 {
-    const double scale = m_stage->scale();
-    // The menu bar's height takes from the stage's: a change within a few per cent would
-    // only chase the stage's own answer to it.
-    if (std::abs(scale - m_menuScale) > 0.02 * m_menuScale) {
-        m_menuScale = scale;
-        const QFont font = design::scaledFont(menuBar(), scale);
-        menuBar()->setFont(font);
-        for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
-            menu->setFont(font);
-            // The style widens a check box with the text but not the menu: room for it, measured
-            // when the menu opens (measuring every entry at each scale delays the first frame).
-            if (!menu->property("widthFollowed").toBool()) {
-                menu->setProperty("widthFollowed", true);
-                connect(menu, &QMenu::aboutToShow, menu, [menu] {
-                    menu->setMinimumWidth(0);
-                    menu->setMinimumWidth(menu->sizeHint().width() + menu->fontMetrics().height());
-                });
-            }
-        }
-        QToolTip::setFont(font);
-    }
     m_definitions->follow(*m_stage);
     fitOneLine(ui.List1);
     fitOneLine(ui.List2);

@@ -213,7 +213,6 @@ private:
     Workbench* m_workbench = nullptr;
     HelpWindow* m_help = nullptr;
     DefinitionsPanel* m_definitions = nullptr;
-    double m_menuScale = 0;  // the scale the menus' font was last set for
     std::unique_ptr<QPrinter> m_printer;  // keeps the printer settings from one print to the next
     Preferences m_preferences;
     SolveClock* m_clock = nullptr;

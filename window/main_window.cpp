@@ -609,6 +609,9 @@ void MainWindow::followScale()
 void MainWindow::showDesk()
 {
     const session::Game::Desk& desk = m_game.desk();
+    // The desk takes a column of its own: the chooser stays reachable beside it. Made at the
+    // scale of that width, the creation grid and the desk are laid out once.
+    m_stage->setDesignedWidth(design::kStageWidth + (desk.creationGrid ? layout::kDeskColumn : 0));
     if (desk.solvingGrid && !m_cos)
         m_cos = makeGridView(m_game.solving(), ui.Cadre2, QStringLiteral("cos_"), ui.File1, ui.cadre1);
     if (desk.creationGrid && !m_cas)
@@ -628,8 +631,6 @@ void MainWindow::showDesk()
     ui.cadre1->setVisible(desk.creationGrid);
     if (desk.creationGrid)
         ui.cadre1->raise();
-    // The desk takes a column of its own: the chooser stays reachable beside it.
-    m_stage->setDesignedWidth(design::kStageWidth + (desk.creationGrid ? layout::kDeskColumn : 0));
     ui.Text1->setVisible(desk.editor);
     if (desk.editor)
         ui.Text1->raise();

@@ -16,6 +16,8 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <optional>
+
 using namespace testing;
 
 namespace {
@@ -135,6 +137,7 @@ private slots:
     void directionButtonTellsItsMode();
     void textFollowsTheScale();
     void eachSizeLaidOutOnce();
+    void creationGridPaintedBeforeTheNameBox();
 
 private:
     std::unique_ptr<UnexpectedModalGuard> m_guard;
@@ -524,6 +527,43 @@ void TestComforts::eachSizeLaidOutOnce()
         const qreal expected = scaledPoints(&window, stage->scale());
         QVERIFY(qAbs(window.menuBar()->font().pointSizeF() - expected) < 0.03 * expected);
     }
+}
+
+// « Créer » paints the new grid before the name box is built over it, so that the window is
+// not held for both in one go.
+void TestComforts::creationGridPaintedBeforeTheNameBox()
+{
+    Program program({kGrid});
+    MainWindow& window = program.start();
+    QWidget* grid = testing::ui(window).cadre1;
+    class Watch : public QObject
+    {
+    public:
+        explicit Watch(QWidget* grid) : m_grid(grid) {}
+        bool gridPainted = false;
+        std::optional<bool> paintedWhenBoxShown;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == m_grid && event->type() == QEvent::Paint)
+                gridPainted = true;
+            if (event->type() == QEvent::Show && qobject_cast<QInputDialog*>(watched) && !paintedWhenBoxShown)
+                paintedWhenBoxShown = gridPainted;
+            return false;
+        }
+
+    private:
+        QWidget* m_grid;
+    } watch(grid);
+    qApp->installEventFilter(&watch);
+    ModalAnswerer input({cancelInput()});
+    QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
+    QVERIFY(input.wait());
+    qApp->removeEventFilter(&watch);
+    QVERIFY(input.at(0).isInput);
+    QVERIFY(watch.paintedWhenBoxShown.has_value());
+    QVERIFY(*watch.paintedWhenBoxShown);
 }
 
 QTEST_MAIN(TestComforts)

@@ -160,13 +160,35 @@ void Stage::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Stage::layoutAll()
 {
-    m_scale = std::min(double(width()) * kTwipsPerPixel / m_designedWidth,
-                       double(height()) * kTwipsPerPixel / kStageHeight);
-    m_scale = std::max(m_scale, 0.1);
-    m_origin = QPoint((width() - scaled(m_designedWidth, m_scale)) / 2,
-                      (height() - scaled(kStageHeight, m_scale)) / 2);
+    // Resized by a receiver of scaleChosen: the pass under way lays out at the new size.
+    if (m_choosingScale)
+        return;
+    // A few passes at most: the menu bar's height settles within a step or two.
+    for (int pass = 0; pass < 4; ++pass) {
+        const QSize chosenFor = size();
+        chooseScale();
+        m_choosingScale = true;
+        emit scaleChosen(m_scale);
+        m_choosingScale = false;
+        if (size() == chosenFor)
+            break;
+    }
     layoutWidgets(findChildren<QWidget*>());
     emit laidOut();
+}
+
+double Stage::scaleFor(const QSize& size) const
+{
+    const double scale = std::min(double(size.width()) * kTwipsPerPixel / m_designedWidth,
+                                  double(size.height()) * kTwipsPerPixel / kStageHeight);
+    return std::max(scale, 0.1);
+}
+
+void Stage::chooseScale()
+{
+    m_scale = scaleFor(size());
+    m_origin = QPoint((width() - scaled(m_designedWidth, m_scale)) / 2,
+                      (height() - scaled(kStageHeight, m_scale)) / 2);
 }
 
 void Stage::layoutWidgets(const QList<QWidget*>& widgets)

@@ -45,6 +45,8 @@ public:
     ~Stage() override;
 
     double scale() const { return m_scale; }
+    // The scale the stage lays out at when it is `size` large.
+    double scaleFor(const QSize& size) const;
     // The designed width laid out: kStageWidth, or more while a column is added on the right.
     int designedWidth() const { return m_designedWidth; }
     void setDesignedWidth(int twips);
@@ -56,6 +58,10 @@ public:
 signals:
     /// The background (no control) was double-clicked.
     void backgroundDoubleClicked();
+    /// The scale the stage is about to lay its controls out at. A receiver may change the
+    /// stage's size (the menu bar's height follows the scale): the scale is then chosen again
+    /// for the new size before anything is laid out, so that each size is laid out once.
+    void scaleChosen(double scale);
     /// The stage laid every control out again, at its new size and scale.
     void laidOut();
 
@@ -65,12 +71,14 @@ protected:
 
 private:
     void layoutAll();
+    void chooseScale();
     void layoutWidgets(const QList<QWidget*>& widgets);
     void layoutWidget(QWidget* widget);
 
     double m_scale = 1.0;
     int m_designedWidth = kStageWidth;
     QPoint m_origin;
+    bool m_choosingScale = false;
     std::unique_ptr<ScrollBarStyle> m_scrollBarStyle;
 };
 

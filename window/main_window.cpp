@@ -17,6 +17,7 @@
 #include "window/export_actions.h"
 #include "window/grid_chooser.h"
 #include "window/help_window.h"
+#include "window/menu_scale.h"
 #include "window/messages.h"
 #include "window/open_file.h"
 #include "window/preferences_dialog.h"
@@ -183,6 +184,7 @@ void MainWindow::buildComforts()
     addDockWidget(Qt::RightDockWidgetArea, m_definitions);
     m_definitions->hide();
     m_actions->addViewMenu(m_definitions->toggleViewAction());
+    new MenuScale(*this, *m_stage);
     connect(m_stage, &design::Stage::laidOut, this, &MainWindow::followScale);
 
     m_solvingStage->setTips();
@@ -287,7 +289,6 @@ void MainWindow::showDirectionTip()
 
 void MainWindow::followScale()
 {
-    m_actions->followScale(m_stage->scale());
     m_definitions->follow(*m_stage);
     m_solvingStage->fitLists();
 }

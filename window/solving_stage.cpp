@@ -238,6 +238,9 @@ GridView* SolvingStage::makeGridView(session::CellBoard& board, QWidget* panel, 
 
 void SolvingStage::makeGrids(const session::Game::Desk& desk, session::Game& game)
 {
+    // The desk takes a column of its own: the chooser stays reachable beside it. Made at the
+    // scale of that width, the creation grid and the desk are laid out once.
+    m_stage.setDesignedWidth(design::kStageWidth + (desk.creationGrid ? layout::kDeskColumn : 0));
     if (desk.solvingGrid && !m_solvingGrid)
         m_solvingGrid = makeGridView(game.solving(), m_solvingPanel, QStringLiteral("cos_"), m_fileList,
                                      m_creationPanel);
@@ -260,8 +263,6 @@ void SolvingStage::showDesk(const session::Game::Desk& desk)
     m_creationPanel->setVisible(desk.creationGrid);
     if (desk.creationGrid)
         m_creationPanel->raise();
-    // The desk takes a column of its own: the chooser stays reachable beside it.
-    m_stage.setDesignedWidth(design::kStageWidth + (desk.creationGrid ? layout::kDeskColumn : 0));
     m_definitionsEditor->setVisible(desk.editor);
     if (desk.editor)
         m_definitionsEditor->raise();

@@ -95,30 +95,6 @@ void WindowActions::showDesk(const session::Game::Desk& desk)
         action->setEnabled(desk.solvingGrid);
 }
 
-void WindowActions::followScale(double scale)
-{
-    // The menu bar's height takes from the stage's: a change within a few per cent would
-    // only chase the stage's own answer to it.
-    if (std::abs(scale - m_menuScale) <= 0.02 * m_menuScale)
-        return;
-    m_menuScale = scale;
-    const QFont font = design::scaledFont(&m_bar, scale);
-    m_bar.setFont(font);
-    for (QMenu* menu : m_bar.findChildren<QMenu*>()) {
-        menu->setFont(font);
-        // The style widens a check box with the text but not the menu: room for it, measured
-        // when the menu opens (measuring every entry at each scale delays the first frame).
-        if (!menu->property("widthFollowed").toBool()) {
-            menu->setProperty("widthFollowed", true);
-            connect(menu, &QMenu::aboutToShow, menu, [menu] {
-                menu->setMinimumWidth(0);
-                menu->setMinimumWidth(menu->sizeHint().width() + menu->fontMetrics().height());
-            });
-        }
-    }
-    QToolTip::setFont(font);
-}
-
 bool WindowActions::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_entries.help && event->type() == QEvent::KeyPress) {

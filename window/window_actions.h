@@ -55,8 +55,6 @@ public:
 
     // Print and export need a grid shown; the check is locked while a grid is created.
     void showDesk(const session::Game::Desk& desk);
-    // The menus' text follows the stage's `scale`.
-    void followScale(double scale);
 
 signals:
     /// F1 on a highlighted entry of « ? ».
@@ -68,5 +66,4 @@ protected:
 private:
     QMenuBar& m_bar;
     Entries m_entries;
-    double m_menuScale = 0;  // the scale the menus' font was last set for
 };

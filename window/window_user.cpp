@@ -4,7 +4,9 @@
 #include "window/messages.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QInputDialog>
+#include <QTimer>
 #include <QWidget>
 
 void WindowUser::showError(const QString& text, const QString& title)
@@ -24,6 +26,11 @@ bool WindowUser::askYesNo(const QString& text, const QString& title)
 
 std::optional<QString> WindowUser::askText(const QString& prompt, const QString& title, const QString& proposed)
 {
+    // The window shows what the command changed (a new grid and its desk) before the box
+    // is built over it: both in one turn of the event loop would hold the window too long.
+    QEventLoop shown;
+    QTimer::singleShot(1, &shown, &QEventLoop::quit);
+    shown.exec(QEventLoop::ExcludeUserInputEvents);
     // QInputDialog::getText() as it is, but with the text at the window's scale.
     QInputDialog dialog(m_window);
     dialog.setWindowTitle(title);

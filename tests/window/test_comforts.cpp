@@ -14,6 +14,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolTip>
+#include <QWindow>
+
+#include <optional>
 
 using namespace testing;
 
@@ -133,6 +136,8 @@ private slots:
     void tooltips();
     void directionButtonTellsItsMode();
     void textFollowsTheScale();
+    void eachSizeLaidOutOnce();
+    void creationGridPaintedBeforeTheNameBox();
 
 private:
     std::unique_ptr<UnexpectedModalGuard> m_guard;
@@ -500,6 +505,65 @@ void TestComforts::textFollowsTheScale()
     }
     QVERIFY(scales.at(1) > scales.at(0) * 1.2);
     QVERIFY(qAbs(menuPoints.at(1) / menuPoints.at(0) - scales.at(1) / scales.at(0)) < 0.05);
+}
+
+// The menu bar's height follows the scale: the stage takes it before it lays out, so that the
+// controls and their fonts are laid out once for each size the window is given (by the window
+// manager or the platform), at the final scale.
+void TestComforts::eachSizeLaidOutOnce()
+{
+    Program program({kGrid});
+    MainWindow& window = program.start();
+    design::Stage* stage = stageOf(window);
+    for (const QSize& size : {QSize(1024, 768), QSize(1920, 1080), QSize(1366, 768), QSize(800, 1000)}) {
+        QSignalSpy laidOut(stage, &design::Stage::laidOut);
+        window.windowHandle()->resize(size);
+        QTRY_COMPARE(window.size(), size);
+        QTest::qWait(50);
+        QCOMPARE(laidOut.count(), 1);
+        const double fits = std::min(double(stage->width()) * design::kTwipsPerPixel / stage->designedWidth(),
+                                     double(stage->height()) * design::kTwipsPerPixel / design::kStageHeight);
+        QCOMPARE(stage->scale(), fits);
+        const qreal expected = scaledPoints(&window, stage->scale());
+        QVERIFY(qAbs(window.menuBar()->font().pointSizeF() - expected) < 0.03 * expected);
+    }
+}
+
+// « Créer » paints the new grid before the name box is built over it, so that the window is
+// not held for both in one go.
+void TestComforts::creationGridPaintedBeforeTheNameBox()
+{
+    Program program({kGrid});
+    MainWindow& window = program.start();
+    QWidget* grid = testing::ui(window).cadre1;
+    class Watch : public QObject
+    {
+    public:
+        explicit Watch(QWidget* grid) : m_grid(grid) {}
+        bool gridPainted = false;
+        std::optional<bool> paintedWhenBoxShown;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == m_grid && event->type() == QEvent::Paint)
+                gridPainted = true;
+            if (event->type() == QEvent::Show && qobject_cast<QInputDialog*>(watched) && !paintedWhenBoxShown)
+                paintedWhenBoxShown = gridPainted;
+            return false;
+        }
+
+    private:
+        QWidget* m_grid;
+    } watch(grid);
+    qApp->installEventFilter(&watch);
+    ModalAnswerer input({cancelInput()});
+    QTest::mouseClick(testing::ui(window).Command7, Qt::LeftButton);
+    QVERIFY(input.wait());
+    qApp->removeEventFilter(&watch);
+    QVERIFY(input.at(0).isInput);
+    QVERIFY(watch.paintedWhenBoxShown.has_value());
+    QVERIFY(*watch.paintedWhenBoxShown);
 }
 
 QTEST_MAIN(TestComforts)

@@ -18,14 +18,9 @@ QStringList CellBoard::texts() const
 
 grid::Grid CellBoard::grid() const
 {
-    grid::Grid result(m_shape);
-    for (grid::CellIndex i = 0; i < m_shape.cellCount(); ++i) {
-        grid::Cell& cell = result.cell(i);
-        cell.black = isBlack(i);
-        if (!cell.black)
-            cell.letter = text(i);
-    }
-    return result;
+    // From the texts, not the backgrounds: a black cell whose "$" was typed over is saved
+    // with what it holds, as the texts have always been saved.
+    return grid::Grid::fromTexts(m_shape, texts());
 }
 
 CellBoard::Batch::~Batch()

@@ -125,7 +125,7 @@ private slots:
         session.setModernInput(false);
 
         // The check compares the 120 cells with the answers; undo and redo take a letter back.
-        session.restoreTexts(answers());
+        session.restoreTexts(grid::Grid::fromTexts(kShape, answers()));
         session.focusGained(kLast);
         session.typed(kLast, u"z"_s, true);
         QCOMPARE(session.text(kLast), u"Z"_s);
@@ -167,7 +167,7 @@ private slots:
         session::SolvingSession session(tall, nullptr);
         QStringList texts(tall.cellCount(), QString());
         texts[tall.indexAt(9, 0)] = grid::blackMarker();
-        session.restoreTexts(texts);
+        session.restoreTexts(grid::Grid::fromTexts(tall, texts));
         session.setModernInput(true);
         session.setDirection(Direction::Vertical);
         session.makeCellCurrent(tall.indexAt(10, 0));
@@ -199,7 +199,7 @@ private slots:
         QStringList pattern(kShape.cellCount(), grid::blackMarker());
         for (const grid::CellIndex open : {117, 118, kLast, 95, 107})
             pattern[open] = QString();
-        session.restoreDraft(pattern);
+        session.restoreDraft(grid::Grid::fromTexts(kShape, pattern));
         const int start = history.index();
         focusRequests.clear();
         session.typed(117, u"s"_s, true);

@@ -202,7 +202,7 @@ private slots:
             if (solving.isBlack(i))
                 wrong[i] = grid::blackMarker();
         }
-        solving.restoreTexts(wrong);
+        solving.restoreTexts(grid::Grid::fromTexts(solving.shape(), wrong));
         commands::check(bench.context);
         QVERIFY(solving.result().has_value());
         QVERIFY(*solving.result() > 0);

@@ -160,7 +160,8 @@ private slots:
         open(session, {5});
         type(session, QStringLiteral("a"));
         // As a resumed grid whose progress file had black cells saved empty.
-        session.restoreTexts(QStringList{QStringLiteral("A"), QString(), QString(), QString(), QString(), QString()});
+        session.restoreTexts(
+            grid::Grid::fromTexts(session.shape(), {QStringLiteral("A"), QString(), QString(), QString(), QString(), QString()}));
         QSignalSpy history(&session, &SolvingSession::historyChanged);
 
         session.typed(0, QStringLiteral("b"), false);  // a full cell keeps its letter

@@ -33,7 +33,6 @@ public:
     bool isRevealed(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).revealed; }
     // The cell belongs to the current word (shown in a light tint beside the green cell).
     bool isTinted(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).tinted; }
-    QStringList texts() const;
     // The board as a grid value, as its texts say it: a cell holding "$" is black, any other
     // holds its text as a letter. What is saved, kept and analysed.
     grid::Grid grid() const;

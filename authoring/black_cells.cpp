@@ -47,9 +47,9 @@ int longestRunOf(const BlackCells& pattern)
 
 Draft draftOf(const BlackCells& blacks)
 {
-    Draft draft;
-    for (const bool black : blacks)
-        draft.append(black ? grid::blackMarker() : QString());
+    Draft draft(kPatternShape);
+    for (grid::CellIndex i = 0; i < kPatternShape.cellCount(); ++i)
+        draft.cell(i).black = blacks[std::size_t(i)];
     return draft;
 }
 
@@ -74,7 +74,7 @@ QString blackCellsFault(const BlackCells& pattern)
                 .arg(column + 1);
     }
     std::array<bool, kCells> inSlot{};
-    for (const Slot& slot : slotsOf(draftOf(pattern), kPatternShape)) {
+    for (const Slot& slot : slotsOf(draftOf(pattern))) {
         for (const int cell : slot.cells)
             inSlot[cell] = true;
     }

@@ -56,8 +56,8 @@ std::optional<FillStart> DeskModel::startRefill(const Draft& current, const QLis
 {
     Draft opened = current;
     for (const grid::CellIndex cell : std::as_const(m_lastFillCells)) {
-        if (opened.value(cell) == m_lastFill.value(cell))
-            opened[cell] = QString();
+        if (m_lastFill.shape() == opened.shape() && opened.cell(cell) == m_lastFill.cell(cell))
+            opened.cell(cell) = grid::Cell();
     }
     return start(current, std::move(opened), selection, m_lastFillWords);
 }
@@ -75,7 +75,7 @@ std::optional<FillStart> DeskModel::start(const Draft& current, Draft opened, co
     fill.options.differentFrom = std::move(differentFrom);
     for (const grid::CellIndex cell : selection) {
         if (cellCode(opened, cell) != '#')
-            opened[cell].clear();
+            opened.cell(cell).letter.clear();
     }
     fill.draft = std::move(opened);
     m_filling = true;
@@ -88,7 +88,7 @@ std::optional<FillStart> DeskModel::start(const Draft& current, Draft opened, co
 
 bool DeskModel::draftChanged(grid::CellIndex index, const QString& text)
 {
-    if (!m_filling || text == m_fillStart.value(index))
+    if (!m_filling || text == cellText(m_fillStart, index))
         return false;
     m_draftChangedDuringFill = true;
     return true;
@@ -104,11 +104,11 @@ FillWrite DeskModel::finishFill(const Draft& current, const FillResult& result)
     }
     if (result.outcome != FillOutcome::Filled)
         return write;
-    for (grid::CellIndex i = 0; i < result.cells.size(); ++i) {
+    for (grid::CellIndex i = 0; i < result.cells.shape().cellCount(); ++i) {
         if (cellCode(m_fillDraft, i) == kOpenCell && cellCode(result.cells, i) != kOpenCell
             && (m_fillLimit.isEmpty() || m_fillLimit.contains(i))) {
             write.cells.append(i);
-            write.letters.append(result.cells.at(i));
+            write.letters.append(result.cells.cell(i).letter);
         }
     }
     m_lastFillCells = write.cells;

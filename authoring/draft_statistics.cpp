@@ -11,8 +11,9 @@ bool isCommonWord(const WordList& list, const QString& spelling)
     return list.score(spelling) >= kDemandScores[0];
 }
 
-DraftStatistics statisticsOf(const WordList& list, const Draft& draft, const grid::Shape& shape)
+DraftStatistics statisticsOf(const WordList& list, const Draft& draft)
 {
+    const grid::Shape& shape = draft.shape();
     DraftStatistics figures;
     for (grid::CellIndex i = 0; i < shape.cellCount(); ++i) {
         const char code = cellCode(draft, i);
@@ -22,7 +23,7 @@ DraftStatistics statisticsOf(const WordList& list, const Draft& draft, const gri
             ++figures.freeCells;
     }
     int letters = 0;
-    for (const Slot& slot : slotsOf(draft, shape)) {
+    for (const Slot& slot : slotsOf(draft)) {
         ++figures.words;
         letters += slot.length();
         ++figures.wordsPerLength[slot.length()];

@@ -30,6 +30,6 @@ struct DraftStatistics
     QStringList unknownWords;   // their words, the same order
 };
 
-DraftStatistics statisticsOf(const WordList& list, const Draft& draft, const grid::Shape& shape = grid::kStandardShape);
+DraftStatistics statisticsOf(const WordList& list, const Draft& draft);
 
 }  // namespace authoring

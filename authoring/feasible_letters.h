@@ -12,7 +12,7 @@ namespace authoring {
 // in every slot through `cell`, across and down, the other cells as they are, among the words
 // its suggestions list (those their crossings allow, see suggestionsFor). The cell's
 // own letter is set aside: it is among them when it fits. Empty for a black cell; all 26
-// for a cell in no slot. Precondition: cell in 0..195.
+// for a cell in no slot. Precondition: draft.shape().contains(cell).
 QString feasibleLetters(const WordList& list, const Draft& draft, grid::CellIndex cell);
 
 }  // namespace authoring

@@ -646,13 +646,11 @@ FillResult fillDraft(const WordList& list, const Draft& draft, const FillOptions
                                                    std::chrono::duration<double>(options.seconds));
     FillResult result;
     result.cells = draft;
-    while (result.cells.size() < options.shape.cellCount())
-        result.cells.append(QString());
     auto finish = [&](FillOutcome outcome, std::optional<Slot> blocking = std::nullopt, bool timedOut = false) {
         result.outcome = outcome;
         result.blocking = std::move(blocking);
         if (result.blocking)
-            result.message = blockedMessage(outcome, *result.blocking, options.shape, timedOut ? std::optional<double>(options.seconds) : std::nullopt);
+            result.message = blockedMessage(outcome, *result.blocking, draft.shape(), timedOut ? std::optional<double>(options.seconds) : std::nullopt);
         else if (outcome == FillOutcome::Cancelled)
             result.message = QStringLiteral("Remplissage interrompu.");
         result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -663,7 +661,7 @@ FillResult fillDraft(const WordList& list, const Draft& draft, const FillOptions
     const int maxRank = options.allowRareForms ? kRareConjugation : std::min<int>(options.maxRank, kOtherForm);
     const std::vector<std::string> banned = wordsToChange(options.differentFrom, options.seed);
 
-    const std::vector<Slot> slotList = slotsOf(result.cells, options.shape);
+    const std::vector<Slot> slotList = slotsOf(result.cells);
     std::vector<std::string> patterns;
     for (const Slot& slot : slotList)
         patterns.push_back(patternOf(result.cells, slot));
@@ -738,9 +736,9 @@ FillResult fillDraft(const WordList& list, const Draft& draft, const FillOptions
                 for (int s = 0; s < int(slotList.size()); ++s) {
                     const std::string_view word = search.wordOf(s);
                     for (int p = 0; p < slotList[s].length(); ++p) {
-                        QString& cell = result.cells[slotList[s].cells[p]];
-                        if (cellCode(cell) == kOpenCell)
-                            cell = QString(QLatin1Char(word[std::size_t(p)]));
+                        const grid::CellIndex cell = slotList[s].cells[p];
+                        if (cellCode(result.cells, cell) == kOpenCell)
+                            result.cells.cell(cell).letter = QString(QLatin1Char(word[std::size_t(p)]));
                     }
                 }
                 return finish(FillOutcome::Filled);

@@ -34,7 +34,6 @@ struct FillOptions
     double seconds = 10;           // overall time limit: past it the fill stops, NotFound
     int restarts = 1000;           // fresh starts with another word order, at most
     long nodesPerRestart = 300;    // words tried before the first fresh start, 10 % more each time
-    grid::Shape shape = grid::kStandardShape;  // the draft's rows and columns
 };
 
 // Where a fill stands; see fillDraft for when it comes.

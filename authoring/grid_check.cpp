@@ -19,7 +19,7 @@ QString textOf(const Draft& draft, const Slot& slot)
     QString text;
     for (const grid::CellIndex cell : slot.cells) {
         const char code = cellCode(draft, cell);
-        text += code == '?' ? draft.value(cell).trimmed() : QString(QLatin1Char(code));
+        text += code == '?' ? draft.cell(cell).letter.trimmed() : QString(QLatin1Char(code));
     }
     return text;
 }
@@ -49,12 +49,13 @@ QString amount(int count, const QString& one, const QString& many, const QString
 
 }  // namespace
 
-std::vector<Finding> checkWords(const WordList& list, const Draft& draft, const grid::Shape& shape)
+std::vector<Finding> checkWords(const WordList& list, const Draft& draft)
 {
+    const grid::Shape& shape = draft.shape();
     std::vector<Finding> findings;
     QHash<QString, const Slot*> seen;
     std::vector<std::pair<QString, const Slot*>> kept;  // the words met so far, in slot order
-    const std::vector<Slot> slotList = slotsOf(draft, shape);
+    const std::vector<Slot> slotList = slotsOf(draft);
     for (const Slot& slot : slotList) {
         const std::string pattern = patternOf(draft, slot);
         if (!isComplete(pattern)) {
@@ -92,13 +93,14 @@ std::vector<Finding> checkWords(const WordList& list, const Draft& draft, const 
     return findings;
 }
 
-std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definitions, const grid::Shape& shape)
+std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definitions)
 {
+    const grid::Shape& shape = draft.shape();
     std::vector<Finding> findings;
     QString text = definitions;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = text.split(QLatin1Char('\n'));
-    const std::vector<Slot> slotList = slotsOf(draft, shape);
+    const std::vector<Slot> slotList = slotsOf(draft);
 
     for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
         const bool across = direction == Direction::Horizontal;
@@ -164,11 +166,10 @@ std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definit
     return findings;
 }
 
-std::vector<Finding> checkGrid(const WordList& list, const Draft& draft, const QString& definitions,
-                               const grid::Shape& shape)
+std::vector<Finding> checkGrid(const WordList& list, const Draft& draft, const QString& definitions)
 {
-    std::vector<Finding> findings = checkWords(list, draft, shape);
-    std::vector<Finding> more = checkDefinitions(draft, definitions, shape);
+    std::vector<Finding> findings = checkWords(list, draft);
+    std::vector<Finding> more = checkDefinitions(draft, definitions);
     findings.insert(findings.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     return findings;
 }

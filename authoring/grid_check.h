@@ -29,16 +29,14 @@ struct Finding
 
 // The words of the grid: slots that are no word of the list, incomplete, used twice, or of
 // one family with an earlier word.
-std::vector<Finding> checkWords(const WordList& list, const Draft& draft, const grid::Shape& shape = grid::kStandardShape);
+std::vector<Finding> checkWords(const WordList& list, const Draft& draft);
 
 // The definitions editor's text (see grid::definitionsTemplate()): one line per row "H1..."
 // and per column "A...", definitions apart by "...", in the order of the words; the level
 // line "Niveau : N / 10 {Auteur}". Lines are found by their tags, wherever they stand.
-std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definitions,
-                                      const grid::Shape& shape = grid::kStandardShape);
+std::vector<Finding> checkDefinitions(const Draft& draft, const QString& definitions);
 
 // Both, words first.
-std::vector<Finding> checkGrid(const WordList& list, const Draft& draft, const QString& definitions,
-                               const grid::Shape& shape = grid::kStandardShape);
+std::vector<Finding> checkGrid(const WordList& list, const Draft& draft, const QString& definitions);
 
 }  // namespace authoring

@@ -30,9 +30,23 @@ char cellCode(const QString& text)
     return spelling.size() == 1 ? char(spelling.at(0).unicode()) : '?';
 }
 
-std::optional<Slot> slotThrough(const Draft& draft, grid::CellIndex cell, Direction direction,
-                                const grid::Shape& shape)
+char cellCode(const Draft& draft, grid::CellIndex cell)
 {
+    if (!draft.shape().contains(cell))
+        return kOpenCell;
+    return draft.isBlack(cell) ? '#' : cellCode(draft.cell(cell).letter);
+}
+
+QString cellText(const Draft& draft, grid::CellIndex cell)
+{
+    if (!draft.shape().contains(cell))
+        return QString();
+    return draft.isBlack(cell) ? grid::blackMarker() : draft.cell(cell).letter;
+}
+
+std::optional<Slot> slotThrough(const Draft& draft, grid::CellIndex cell, Direction direction)
+{
+    const grid::Shape& shape = draft.shape();
     if (!shape.contains(cell) || cellCode(draft, cell) == '#')
         return std::nullopt;
     const bool across = direction == Direction::Horizontal;
@@ -54,13 +68,14 @@ std::optional<Slot> slotThrough(const Draft& draft, grid::CellIndex cell, Direct
     return slot;
 }
 
-SlotsThrough slotsThrough(const Draft& draft, grid::CellIndex cell, const grid::Shape& shape)
+SlotsThrough slotsThrough(const Draft& draft, grid::CellIndex cell)
 {
-    return {slotThrough(draft, cell, Direction::Horizontal, shape), slotThrough(draft, cell, Direction::Vertical, shape)};
+    return {slotThrough(draft, cell, Direction::Horizontal), slotThrough(draft, cell, Direction::Vertical)};
 }
 
-std::vector<Slot> slotsOf(const Draft& draft, const grid::Shape& shape)
+std::vector<Slot> slotsOf(const Draft& draft)
 {
+    const grid::Shape& shape = draft.shape();
     const auto black = [&draft](grid::CellIndex cell) { return cellCode(draft, cell) == '#'; };
     std::vector<Slot> slotList;
     for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {

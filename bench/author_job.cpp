@@ -54,7 +54,7 @@ QString writeDeck(const QString& path, const authoring::Draft& draft, bool keepO
         QString pattern;
         for (const grid::CellIndex cell : slot.cells) {
             cells.append(QStringLiteral("c%1").arg(cell, 3, 10, QLatin1Char('0')));
-            const QString text = draft.value(cell);
+            const QString text = authoring::cellText(draft, cell);
             pattern += keepOutside && !inCorner(cell) && text.size() == 1 ? text : QStringLiteral("?");
         }
         deck += cells.join(QLatin1Char(' ')).toLatin1();
@@ -130,8 +130,9 @@ int main(int argc, char* argv[])
     while (desk->isFilling())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     const double filled = elapsed(timer);
-    const authoring::Draft first = window.game().authoring().texts();
-    const bool complete = std::none_of(first.begin(), first.end(), [](const QString& text) { return text.isEmpty(); });
+    const authoring::Draft first = window.game().authoring().grid();
+    const QStringList firstTexts = first.texts();
+    const bool complete = std::none_of(firstTexts.begin(), firstTexts.end(), [](const QString& text) { return text.isEmpty(); });
     line(complete ? "Remplir (grid filled)" : "Remplir (NOT filled)", "1 click", filled);
 
     timer.restart();
@@ -145,11 +146,11 @@ int main(int argc, char* argv[])
     QTest::mouseClick(fill, Qt::LeftButton);
     while (desk->isFilling())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    const authoring::Draft second = window.game().authoring().texts();
+    const authoring::Draft second = window.game().authoring().grid();
     int changed = 0;
     bool outsideKept = true;
     for (grid::CellIndex i = 0; i < grid::kCellCount; ++i) {
-        if (second.at(i) != first.at(i))
+        if (second.cell(i) != first.cell(i))
             inCorner(i) ? void(++changed) : void(outsideKept = false);
     }
     line(outsideKept ? "corner selected and refilled" : "corner refilled, OUTSIDE CHANGED", "1 drag, 1 click", elapsed(timer));
@@ -170,12 +171,12 @@ int main(int argc, char* argv[])
         undo->trigger();
         QCoreApplication::processEvents();
         undone.push_back(elapsed(timer));
-        back = back && window.game().authoring().texts() == first;
+        back = back && window.game().authoring().grid() == first;
         timer.restart();
         redo->trigger();
         QCoreApplication::processEvents();
         redone.push_back(elapsed(timer));
-        again = again && window.game().authoring().texts() == second;
+        again = again && window.game().authoring().grid() == second;
     }
     line(back ? "Ctrl+Z: the refill taken back" : "Ctrl+Z (NOT taken back)", "Ctrl+Z", undone.front());
     line(again ? "Ctrl+Y: made again" : "Ctrl+Y (NOT made again)", "Ctrl+Y", redone.front());
@@ -212,7 +213,7 @@ int main(int argc, char* argv[])
     const QString wordsPath = qxw.writeWords(QStringLiteral("mots-courants.txt"), words);
     authoring::Draft empty;
     for (grid::CellIndex i = 0; i < grid::kCellCount; ++i)
-        empty.append(blacks.contains(i) ? QStringLiteral("$") : QString());
+        empty.cell(i).black = blacks.contains(i);
     std::printf("Qxw batch filler, %lld words (process times, start-up and dictionary included)\n", qlonglong(words.size()));
     const bench::QxwRun whole = qxw.run(wordsPath, writeDeck(directory.filePath(QStringLiteral("tout.qxd")), empty, false), 60);
     line(whole.filled ? "fill the grid" : "fill the grid (NOT filled)", "-b -d WORDS DECK", whole.milliseconds);

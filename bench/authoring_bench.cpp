@@ -64,8 +64,8 @@ std::optional<authoring::Draft> blacksOfGrid(const QString& path)
     if (!read.ok())
         return std::nullopt;
     authoring::Draft draft;
-    for (const QString& cell : read.fields.mid(0, grid::kCellCount))
-        draft.append(cell == grid::blackMarker() ? cell : QString());
+    for (grid::CellIndex i = 0; i < grid::kCellCount; ++i)
+        draft.cell(i).black = read.fields.at(i) == grid::blackMarker();
     return draft;
 }
 
@@ -130,7 +130,7 @@ int main(int argc, char* argv[])
                                      .entryInfoList({QStringLiteral("*.grd")}, QDir::Files, QDir::Name)) {
         const grid::FieldsRead read = grid::readGridFile(file.filePath(), grid::kCellCount);
         if (read.ok())
-            shipped.append(read.fields.mid(0, grid::kCellCount));
+            shipped.append(grid::Grid::fromTexts(grid::kStandardShape, read.fields));
     }
     QList<bench::PatternRuns> patterns;
     for (int number = 1; number <= 5; ++number) {

@@ -129,7 +129,7 @@ int main(int argc, char* argv[])
                              && !authoring::checkWords(load.list, result.cells).empty();
                 if (result.outcome == authoring::FillOutcome::NotFound) {
                     // Stopped by the limit, the fill must say so and name the slot that blocks.
-                    run.blocking = result.blocking ? authoring::slotName(*result.blocking) : QString();
+                    run.blocking = result.blocking ? authoring::slotName(*result.blocking, pattern.draft.shape()) : QString();
                     run.broken = run.blocking.isEmpty() || !result.message.contains(run.blocking)
                                  || !result.message.startsWith(QStringLiteral("Aucun remplissage trouvé en "));
                 }

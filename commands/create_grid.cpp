@@ -85,7 +85,7 @@ NewGridSaved saveNewGrid(Context& context, const QString& directory)
     const QString path = *target;
     result.path = path;
     grid::PuzzleFile file;
-    file.puzzle.answers = authoring.texts();
+    file.puzzle.answers = authoring.grid().texts();
     file.typedDefinitions = authoring.definitions();
     result.error = grid::gridFileFormat().write(path, file);
     if (result.error != grid::FileError::None)

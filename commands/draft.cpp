@@ -40,7 +40,7 @@ bool hasContent(const QStringList& cells)
 
 bool keepDraft(const session::AuthoringSession& authoring)
 {
-    const QStringList cells = authoring.texts();
+    const QStringList cells = authoring.grid().texts();
     if (!hasContent(cells))
         return true;
     QJsonObject object;
@@ -87,7 +87,7 @@ bool resumeDraft(Context& context)
     game.solving().hideResult();
     game.solving().clearDefinitions();
     session::AuthoringSession& authoring = game.authoring();
-    authoring.restoreDraft(draft->cells);
+    authoring.restoreDraft(grid::Grid::fromTexts(authoring.shape(), draft->cells));
     authoring.setDefinitions(draft->definitions);
     if (!draft->targetPath.isEmpty())
         authoring.setTargetPath(draft->targetPath);

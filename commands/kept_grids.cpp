@@ -23,7 +23,7 @@ grid::FileError keepGrid(const Context& context, qint64 elapsedMs)
     if (solving.path().isEmpty())
         return grid::FileError::None;
     grid::KeptGrid kept;
-    kept.cells = solving.texts();
+    kept.cells = solving.grid().texts();
     kept.revealed = solving.revealedCells();
     kept.cursor = solving.currentCell();
     kept.direction = solving.direction();
@@ -47,12 +47,16 @@ std::optional<qint64> takeUpKeptGrid(Context& context)
     const std::optional<grid::KeptGrid> kept = grid::keptGridFormat().read(keptGridPath(solving.path()));
     if (!kept)
         return std::nullopt;
+    // A kept grid is 14 × 14, as its file holds it.
+    const grid::Grid cells = grid::Grid::fromTexts(grid::kStandardShape, kept->cells);
+    if (cells.shape() != solving.shape())
+        return std::nullopt;
     // A grid file changed since (its black cells elsewhere) makes the letters meaningless.
-    for (int i = 0; i < grid::kCellCount; ++i) {
-        if ((kept->cells.at(i) == grid::blackMarker()) != solving.isBlack(i))
+    for (grid::CellIndex i = 0; i < cells.shape().cellCount(); ++i) {
+        if (cells.isBlack(i) != solving.isBlack(i))
             return std::nullopt;
     }
-    solving.restoreTexts(kept->cells);
+    solving.restoreTexts(cells);
     solving.markRevealed(kept->revealed);
     solving.setDirection(kept->direction);
     session::SolvingSession::Aids aids;

@@ -56,7 +56,7 @@ bool openGridAt(Context& context, const QString& path)
     open(context, file);
     if (!read.saved.isEmpty()) {
         session::SolvingSession& solving = context.game.solving();
-        solving.restoreTexts(read.saved);
+        solving.restoreTexts(grid::Grid::fromTexts(solving.shape(), read.saved));
         solving.makeFirstWhiteCellCurrent();
     }
     return true;

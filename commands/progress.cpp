@@ -36,7 +36,7 @@ Saved save(Context& context, const QString& directory)
         grid::Progress progress;
         progress.path = solving.path();
         progress.fileName = solving.fileName();
-        progress.cells = solving.texts();
+        progress.cells = solving.grid().texts();
         error = grid::progressFormat().write(progressFilePath(context), progress);
         if (error == FileError::None)
             solving.markSaved();
@@ -85,7 +85,7 @@ bool resume(Context& context)
         fail();
         return false;
     }
-    solving.restoreTexts(read.progress.cells);
+    solving.restoreTexts(grid::Grid::fromTexts(solving.shape(), read.progress.cells));
     // As after opening: somewhere to type at once, even when the grid starts black.
     solving.makeFirstWhiteCellCurrent();
     return true;

@@ -34,9 +34,10 @@ bool sameFindings(const std::vector<authoring::Finding>& a, const std::vector<au
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzedDataProvider input(data, size);
-    authoring::Draft draft;
+    QStringList cells;
     for (int i = 0; i < grid::kCellCount; ++i)
-        draft.append(fuzzing::consumeCell(input));
+        cells.append(fuzzing::consumeCell(input));
+    const authoring::Draft draft = grid::Grid::fromTexts(grid::kStandardShape, cells);
     QStringList lines;
     const int lineCount = input.ConsumeIntegralInRange(0, 32);
     for (int k = 0; k < lineCount; ++k) {

@@ -212,12 +212,13 @@ void AuthoringSession::clearLetters(const QList<CellIndex>& cells)
     });
 }
 
-void AuthoringSession::restoreDraft(const QStringList& cells)
+void AuthoringSession::restoreDraft(const grid::Grid& draft)
 {
+    Q_ASSERT(draft.shape() == shape());
     recordStep([&] {
         clearAll();
-        for (CellIndex i = 0; i < shape().cellCount() && i < cells.size(); ++i)
-            setCellText(i, cells.at(i));
+        for (CellIndex i = 0; i < shape().cellCount(); ++i)
+            setCellText(i, draft.isBlack(i) ? grid::blackMarker() : draft.cell(i).letter);
     });
 }
 

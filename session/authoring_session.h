@@ -61,8 +61,9 @@ public:
     void clearLetters();
     // Empties the letters of `cells`, as one step.
     void clearLetters(const QList<grid::CellIndex>& cells);
-    // Puts a whole draft back as one step ("$" for a black cell), as a kept draft is resumed.
-    void restoreDraft(const QStringList& cells);
+    // Puts a whole draft back as one step, as a kept draft is resumed.
+    // Precondition: draft.shape() == shape().
+    void restoreDraft(const grid::Grid& draft);
 
     // Marks the letters of `cells`, and only those, as the view marks a wrong letter: the words
     // the word list does not know. The marks are no step of the history.

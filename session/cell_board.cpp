@@ -7,25 +7,15 @@ CellBoard::CellBoard(const grid::Shape& shape, QObject* parent)
 {
 }
 
-QStringList CellBoard::texts() const
-{
-    QStringList result;
-    result.reserve(m_shape.cellCount());
-    for (const Cell& cell : m_cells)
-        result.append(cell.text);
-    return result;
-}
-
 grid::Grid CellBoard::grid() const
 {
-    grid::Grid result(m_shape);
-    for (grid::CellIndex i = 0; i < m_shape.cellCount(); ++i) {
-        grid::Cell& cell = result.cell(i);
-        cell.black = isBlack(i);
-        if (!cell.black)
-            cell.letter = text(i);
-    }
-    return result;
+    // From the texts, not the backgrounds: a black cell whose "$" was typed over is saved
+    // with what it holds, as the texts have always been saved.
+    QStringList texts;
+    texts.reserve(m_shape.cellCount());
+    for (const Cell& cell : m_cells)
+        texts.append(cell.text);
+    return grid::Grid::fromTexts(m_shape, texts);
 }
 
 CellBoard::Batch::~Batch()

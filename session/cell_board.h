@@ -33,8 +33,8 @@ public:
     bool isRevealed(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).revealed; }
     // The cell belongs to the current word (shown in a light tint beside the green cell).
     bool isTinted(grid::CellIndex index) const { return m_cells.at(std::size_t(index)).tinted; }
-    QStringList texts() const;
-    // The board as a grid value: its black cells and the letters in the others.
+    // The board as a grid value, as its texts say it: a cell holding "$" is black, any other
+    // holds its text as a letter. What is saved, kept and analysed.
     grid::Grid grid() const;
     // The cell a rule or the user last put the focus on, if any.
     std::optional<grid::CellIndex> focusCell() const { return m_focus; }

@@ -189,10 +189,11 @@ void SolvingSession::emptyAllButBlack()
     }
 }
 
-void SolvingSession::restoreTexts(const QStringList& texts)
+void SolvingSession::restoreTexts(const grid::Grid& saved)
 {
-    for (CellIndex i = 0; i < shape().cellCount() && i < texts.size(); ++i)
-        setTextMarkingBlack(i, texts.at(i));
+    Q_ASSERT(saved.shape() == shape());
+    for (CellIndex i = 0; i < shape().cellCount(); ++i)
+        setTextMarkingBlack(i, saved.isBlack(i) ? grid::blackMarker() : saved.cell(i).letter);
     forgetCursorTurnedBlack();
 }
 

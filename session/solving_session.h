@@ -149,8 +149,9 @@ public:
     void hideAnswers();
     // Empties every cell but those holding "$".
     void emptyAllButBlack();
-    // Puts saved texts back (one a cell), black where "$".
-    void restoreTexts(const QStringList& texts);
+    // Puts a saved grid back: its letters, and "$" on its black cells, which turn black.
+    // Precondition: saved.shape() == shape().
+    void restoreTexts(const grid::Grid& saved);
     // The first white cell in reading order takes the focus and turns green, if any.
     void makeFirstWhiteCellCurrent();
     // True when no cell's text is empty.

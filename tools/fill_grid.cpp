@@ -57,7 +57,7 @@ QString emptyDefinitions()
 
 // What is wrong with `definitions` for the grid `cells`, one line per fault: the layout of the
 // file first (30 lines, tags, no comma), then what the author's check finds.
-QStringList definitionFaults(const QStringList& cells, const QString& definitions)
+QStringList definitionFaults(const authoring::Draft& cells, const QString& definitions)
 {
     QStringList faults;
     const QStringList lines = definitions.split(QLatin1Char('\n'));
@@ -81,12 +81,12 @@ QStringList definitionFaults(const QStringList& cells, const QString& definition
 }
 
 // Prints the grid and its words, each word followed by its rank when it is not 0.
-void printGrid(const QStringList& cells, const authoring::WordList& list)
+void printGrid(const authoring::Draft& cells, const authoring::WordList& list)
 {
     for (int row = 0; row < grid::kRows; ++row) {
         QString line;
         for (int column = 0; column < grid::kColumns; ++column) {
-            const QString cell = cells.at(grid::indexAt(row, column));
+            const QString cell = authoring::cellText(cells, grid::indexAt(row, column));
             line += (cell == grid::blackMarker() ? QStringLiteral("#") : cell) + QLatin1Char(' ');
         }
         out() << line.trimmed() << '\n';
@@ -130,7 +130,7 @@ int finish(const QString& gridPath, const QString& definitionsPath, const QStrin
     definitions.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     while (definitions.endsWith(QLatin1Char('\n')))
         definitions.chop(1);
-    const QStringList faults = definitionFaults(read.fields, definitions);
+    const QStringList faults = definitionFaults(grid::Grid::fromTexts(grid::kStandardShape, read.fields), definitions);
     if (!faults.isEmpty())
         return fail(faults.join(QLatin1Char('\n')));
     if (grid::writeGridFile(outputPath, read.fields, definitions) != grid::FileError::None)
@@ -287,7 +287,7 @@ int main(int argc, char* argv[])
 
     printGrid(result.cells, list);
     if (parser.isSet(outputOption)) {
-        if (grid::writeGridFile(parser.value(outputOption), result.cells, emptyDefinitions()) != grid::FileError::None)
+        if (grid::writeGridFile(parser.value(outputOption), result.cells.texts(), emptyDefinitions()) != grid::FileError::None)
             return fail(QStringLiteral("écriture impossible : %1").arg(parser.value(outputOption)));
     }
     return 0;

@@ -336,7 +336,7 @@ void AuthorDesk::refreshSoon()
 
 void AuthorDesk::refresh()
 {
-    const authoring::Draft draft = m_game.authoring().texts();
+    const authoring::Draft draft = m_game.authoring().grid();
     showSuggestions(draft);
     showFeasibleLetters(draft);
     m_workbench->showSoon();
@@ -361,7 +361,7 @@ void AuthorDesk::showSuggestions(const authoring::Draft& draft)
     }
     // Only the words the crossings allow, every one of them: the view asks for them in turns.
     authoring::Suggestions found = authoring::suggestionsFor(m_model.words(), draft, *m_slot, 0);
-    m_suggestionsTitle->setText(capitalised(authoring::slotName(*m_slot)));
+    m_suggestionsTitle->setText(capitalised(authoring::slotName(*m_slot, draft.shape())));
     m_wordCount->setText(texts::deskWordCount(found.count, QLocale(QLocale::French).toString(found.count)));
     m_suggestionModel->show(std::move(found));
 }
@@ -377,7 +377,7 @@ void AuthorDesk::showFeasibleLetters(const authoring::Draft& draft)
         m_feasible->setText(texts::deskPickCell());
         return;
     }
-    const QString cell = authoring::cellName(*focus);
+    const QString cell = authoring::cellName(*focus, draft.shape());
     if (authoring::cellCode(draft, *focus) == '#') {
         m_feasible->setText(texts::deskBlackCell(cell));
         return;
@@ -478,20 +478,20 @@ QString AuthorDesk::chosenWord() const
         return index.data().toString();
     if (!m_slot)
         return QString();
-    const std::string pattern = authoring::patternOf(m_game.authoring().texts(), *m_slot);
+    const std::string pattern = authoring::patternOf(m_game.authoring().grid(), *m_slot);
     return pattern.find(authoring::kOpenCell) == std::string::npos ? QString::fromStdString(pattern) : QString();
 }
 
 void AuthorDesk::startFill()
 {
     if (!m_job)
-        runFill(m_model.startFill(m_game.authoring().texts(), m_game.authoring().selection()));
+        runFill(m_model.startFill(m_game.authoring().grid(), m_game.authoring().selection()));
 }
 
 void AuthorDesk::startOtherFill()
 {
     if (!m_job)
-        runFill(m_model.startRefill(m_game.authoring().texts(), m_game.authoring().selection()));
+        runFill(m_model.startRefill(m_game.authoring().grid(), m_game.authoring().selection()));
 }
 
 void AuthorDesk::runFill(const std::optional<authoring::FillStart>& fill)
@@ -540,7 +540,7 @@ void AuthorDesk::fillFinished(const authoring::FillResult& result)
     showEnabled();
 
     session::AuthoringSession& authoring = m_game.authoring();
-    const authoring::FillWrite write = m_model.finishFill(authoring.texts(), result);
+    const authoring::FillWrite write = m_model.finishFill(authoring.grid(), result);
     QString message = result.message;
     if (write.dropped) {
         message = texts::deskFillDropped();
@@ -551,7 +551,7 @@ void AuthorDesk::fillFinished(const authoring::FillResult& result)
         message = texts::deskFilled(int(write.cells.size()));
         refocusGrid();
     } else if (result.blocking) {
-        message += QLatin1Char('\n') + texts::deskBlockingSlot(authoring::slotName(*result.blocking));
+        message += QLatin1Char('\n') + texts::deskBlockingSlot(authoring::slotName(*result.blocking, authoring.shape()));
         if (m_game.desk().creationGrid)
             selectCell(result.blocking->first());
     } else {
@@ -571,7 +571,7 @@ void AuthorDesk::showMessage(const QString& text)
 void AuthorDesk::checkGrid()
 {
     const session::AuthoringSession& authoring = m_game.authoring();
-    const authoring::Draft draft = authoring.texts();
+    const authoring::Draft draft = authoring.grid();
     // Without the list, the definitions and the level can still be checked.
     const std::vector<authoring::Finding> findings =
         hasWordList() ? authoring::checkGrid(m_model.words(), draft, authoring.definitions())

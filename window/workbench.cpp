@@ -86,7 +86,7 @@ void Workbench::clearWord()
     if (!focus)
         return;
     const grid::Direction direction = grid::slotDirection(game.solving().direction());
-    const std::optional<authoring::Slot> slot = authoring::slotThrough(game.authoring().texts(), *focus, direction);
+    const std::optional<authoring::Slot> slot = authoring::slotThrough(game.authoring().grid(), *focus, direction);
     if (slot)
         game.authoring().clearLetters(QList<grid::CellIndex>(slot->cells.begin(), slot->cells.end()));
 }
@@ -120,5 +120,5 @@ void Workbench::showEnabled()
     // Offered while it differs from the grid shown: after a crash or a quit, or once "Créer"
     // emptied the grid.
     const std::optional<commands::KeptDraft> kept = commands::readKeptDraft();
-    m_resumeDraft->setEnabled(kept && (!creating || kept->cells != m_context.game.authoring().texts()));
+    m_resumeDraft->setEnabled(kept && (!creating || kept->cells != m_context.game.authoring().grid().texts()));
 }

@@ -209,7 +209,7 @@ void WorkbenchPanel::showStatistics()
 {
     if (!m_statistics)
         return;
-    authoring::DraftStatistics figures = authoring::statisticsOf(m_words, m_game.authoring().texts());
+    authoring::DraftStatistics figures = authoring::statisticsOf(m_words, m_game.authoring().grid());
     // A refused word is left out of the aids' list, yet the list knows it.
     for (qsizetype k = figures.unknownWords.size() - 1; k >= 0; --k) {
         if (m_banned.contains(figures.unknownWords.at(k))) {

@@ -45,20 +45,34 @@ inline QString realListPath()
     return QFileInfo::exists(path) ? path : QString();
 }
 
+// A 14 × 14 draft of its texts, one a cell: "$" black, else what is typed.
+inline authoring::Draft standardDraft(const QStringList& texts)
+{
+    return grid::Grid::fromTexts(grid::kStandardShape, texts);
+}
+
+// Puts `text` in `cell` as the board would hold it: "$" makes it black, anything else a letter cell.
+inline void setCellText(authoring::Draft& draft, grid::CellIndex cell, const QString& text)
+{
+    grid::Cell& at = draft.cell(cell);
+    at.black = text == grid::blackMarker();
+    at.letter = at.black ? QString() : text;
+}
+
 // Rows from the top: '#' black, '.' open, a letter; rows left out and short rows are black.
 inline authoring::Draft draftOf(const QStringList& rows)
 {
-    authoring::Draft draft;
+    QStringList texts;
     for (int row = 0; row < grid::kRows; ++row) {
         for (int column = 0; column < grid::kColumns; ++column) {
             const QString line = rows.value(row);
             const QChar c = column < line.size() ? line.at(column) : QLatin1Char('#');
-            draft.append(c == QLatin1Char('#') ? grid::blackMarker()
+            texts.append(c == QLatin1Char('#') ? grid::blackMarker()
                          : c == QLatin1Char('.') ? QString()
                                                  : QString(c));
         }
     }
-    return draft;
+    return standardDraft(texts);
 }
 
 // "H@0" or "V@5": a slot's direction and first cell, as the tests compare them.

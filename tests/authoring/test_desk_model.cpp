@@ -16,7 +16,7 @@ namespace {
 void apply(Draft& draft, const FillWrite& write)
 {
     for (int k = 0; k < write.cells.size(); ++k)
-        draft[write.cells.at(k)] = write.letters.at(k);
+        fixtures::setCellText(draft, write.cells.at(k), write.letters.at(k));
 }
 
 FillResult filled(const Rows& rows, FillOutcome outcome = FillOutcome::Filled)
@@ -127,13 +127,13 @@ void TestDeskModel::fillMerge()
     QVERIFY(fill);
     QCOMPARE(fill->draft, fixtures::draftOf(toFill));
     QCOMPARE(fill->options.differentFrom, wordsOf(differentFrom));
-    QVERIFY(!model.draftChanged(0, current.at(0)));  // the same text is no change
+    QVERIFY(!model.draftChanged(0, cellText(current, 0)));  // the same text is no change
     if (typedCell >= 0) {
-        current[typedCell] = u"Q"_s;
-        QVERIFY(model.draftChanged(typedCell, current.at(typedCell)));
+        fixtures::setCellText(current, typedCell, u"Q"_s);
+        QVERIFY(model.draftChanged(typedCell, cellText(current, typedCell)));
         if (takenBack) {
-            current[typedCell] = QString();
-            model.draftChanged(typedCell, current.at(typedCell));
+            fixtures::setCellText(current, typedCell, QString());
+            model.draftChanged(typedCell, cellText(current, typedCell));
         }
     }
 

@@ -170,7 +170,7 @@ private slots:
         QVERIFY(result.blocking);
         QCOMPARE(result.message, QStringLiteral("Aucun remplissage trouvé en 0\u00A0s\u00A0: le mot qui bloque le plus "
                                                 "souvent est en %1.")
-                                     .arg(slotName(*result.blocking)));
+                                     .arg(slotName(*result.blocking, draft.shape())));
     }
 
     // An open block of 8 by 8 keeps the filler busy: the progress comes from the filling
@@ -220,14 +220,14 @@ private slots:
             grid::readGridFile(QStringLiteral(CRUCIVERBE_SOURCE_DIR "/resources/grids/Grille01.grd"), grid::kCellCount);
         QVERIFY(read.ok());
         Draft blacks;
-        for (const QString& cell : read.fields.mid(0, grid::kCellCount))
-            blacks.append(cell == grid::blackMarker() ? cell : QString());
+        for (int cell = 0; cell < grid::kCellCount; ++cell)
+            blacks.cell(cell).black = read.fields.at(cell) == grid::blackMarker();
         FillOptions options;
         options.seed = 7;
         const FillResult result = fillDraft(load.list, blacks, options);
         QCOMPARE(result.outcome, FillOutcome::Filled);
         for (int cell = 0; cell < grid::kCellCount; ++cell)
-            QCOMPARE(result.cells.at(cell) == grid::blackMarker(), blacks.at(cell) == grid::blackMarker());
+            QCOMPARE(result.cells.isBlack(cell), blacks.isBlack(cell));
         QCOMPARE(checkWords(load.list, result.cells).size(), std::size_t(0));
         for (const Slot& slot : slotsOf(result.cells)) {
             const QString word = QString::fromStdString(patternOf(result.cells, slot));

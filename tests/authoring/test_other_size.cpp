@@ -2,6 +2,7 @@
 // rules are the same as on 14 x 14, every bound taken from the grid's shape.
 #include "fixtures.h"
 
+#include "authoring/feasible_letters.h"
 #include "authoring/filler.h"
 #include "grid/ipuz_writer.h"
 #include "grid/puzzle.h"
@@ -66,7 +67,7 @@ private slots:
     void solvingSession()
     {
         session::SolvingSession session(kShape, nullptr);
-        QCOMPARE(session.texts().size(), 120);
+        QCOMPARE(session.grid().texts().size(), 120);
         session.showPuzzle(puzzle());
         session.hideAnswers();
         session.makeFirstWhiteCellCurrent();
@@ -125,7 +126,7 @@ private slots:
         session.setModernInput(false);
 
         // The check compares the 120 cells with the answers; undo and redo take a letter back.
-        session.restoreTexts(answers());
+        session.restoreTexts(grid::Grid::fromTexts(kShape, answers()));
         session.focusGained(kLast);
         session.typed(kLast, u"z"_s, true);
         QCOMPARE(session.text(kLast), u"Z"_s);
@@ -156,7 +157,10 @@ private slots:
         QCOMPARE(board.shape(), kShape);
         QVERIFY(board.isBlack(118));
         QCOMPARE(board.cell(kLast).letter, u"Z"_s);
-        QCOMPARE(board.texts(), session.texts());
+        QStringList shown;
+        for (grid::CellIndex i = 0; i < kShape.cellCount(); ++i)
+            shown.append(session.text(i));
+        QCOMPARE(board.texts(), shown);
     }
 
     // With more rows than columns, Tab still reads the down words column by column: the word
@@ -167,7 +171,7 @@ private slots:
         session::SolvingSession session(tall, nullptr);
         QStringList texts(tall.cellCount(), QString());
         texts[tall.indexAt(9, 0)] = grid::blackMarker();
-        session.restoreTexts(texts);
+        session.restoreTexts(grid::Grid::fromTexts(tall, texts));
         session.setModernInput(true);
         session.setDirection(Direction::Vertical);
         session.makeCellCurrent(tall.indexAt(10, 0));
@@ -199,7 +203,7 @@ private slots:
         QStringList pattern(kShape.cellCount(), grid::blackMarker());
         for (const grid::CellIndex open : {117, 118, kLast, 95, 107})
             pattern[open] = QString();
-        session.restoreDraft(pattern);
+        session.restoreDraft(grid::Grid::fromTexts(kShape, pattern));
         const int start = history.index();
         focusRequests.clear();
         session.typed(117, u"s"_s, true);
@@ -225,33 +229,36 @@ private slots:
         history.undo();
         QCOMPARE(history.index(), start + 1);
 
-        const authoring::Draft draft = session.texts();
-        const std::vector<grid::Slot> runs = authoring::slotsOf(draft, kShape);
+        // The draft carries its shape: the slots, the fill and its names follow it.
+        const authoring::Draft draft = session.grid();
+        QCOMPARE(draft.shape(), kShape);
+        const std::vector<grid::Slot> runs = authoring::slotsOf(draft);
         QCOMPARE(runs.size(), std::size_t(2));
         QCOMPARE(runs.at(0).cells, (std::vector<grid::CellIndex>{117, 118, kLast}));
         QCOMPARE(runs.at(1).cells, (std::vector<grid::CellIndex>{95, 107, kLast}));
         QCOMPARE(authoring::slotName(runs.at(1), kShape), u"colonne L, de 8 à 10"_s);
+        // The crossings are found in the draft's own shape: S.. across leaves only the C of SEC
+        // for the corner, which the down slot must end with.
+        QCOMPARE(authoring::feasibleLetters(fixtures::fixtureList(), draft, kLast), u"C"_s);
 
         // SEC is the only word of the list for S.., then ARC down: no word twice.
-        authoring::FillOptions options;
-        options.shape = kShape;
-        const authoring::FillResult fill = authoring::fillDraft(fixtures::fixtureList(), draft, options);
+        const authoring::FillResult fill = authoring::fillDraft(fixtures::fixtureList(), draft);
         QCOMPARE(fill.outcome, authoring::FillOutcome::Filled);
-        QCOMPARE(fill.cells.size(), 120);
+        QCOMPARE(fill.cells.shape(), kShape);
         session.recordStep([&] {
             for (grid::CellIndex i = 0; i < kShape.cellCount(); ++i) {
                 if (session.text(i).isEmpty())
-                    session.setCellText(i, fill.cells.at(i));
+                    session.setCellText(i, authoring::cellText(fill.cells, i));
             }
         });
         QCOMPARE(history.index(), start + 2);
-        const QStringList filled = session.texts();
+        const QStringList filled = session.grid().texts();
         QCOMPARE((QStringList{filled.at(117), filled.at(118), filled.at(kLast)}), (QStringList{u"S"_s, u"E"_s, u"C"_s}));
         QCOMPARE((QStringList{filled.at(95), filled.at(107)}), (QStringList{u"A"_s, u"R"_s}));
         history.undo();
-        QCOMPARE(session.texts(), draft);
+        QCOMPARE(session.grid(), draft);
         history.redo();
-        QCOMPARE(session.texts(), filled);
+        QCOMPARE(session.grid().texts(), filled);
     }
 
     // The file's texts, "$" for a black cell, become typed cells and back unchanged.

@@ -97,7 +97,7 @@ private slots:
             keys.append(fixtures::slotKey(slot));
         QCOMPARE(keys, (QStringList{u"H@0"_s, u"H@18"_s, u"H@32"_s, u"H@46"_s, u"V@0"_s, u"V@2"_s, u"V@18"_s, u"V@5"_s}));
         // A full row and a full column: the edges end the runs.
-        const std::vector<Slot> open = slotsOf(fixtures::draftOf({}).replaceInStrings(QStringLiteral("$"), QString()));
+        const std::vector<Slot> open = slotsOf(Draft(grid::kStandardShape));
         QCOMPARE(int(open.size()), 28);
         QCOMPARE(open.back().length(), 14);
     }
@@ -105,9 +105,9 @@ private slots:
     void slotNames()
     {
         const Draft draft = fixtures::draftOf(kRows);
-        QCOMPARE(slotName(*slotThrough(draft, 0, Direction::Horizontal)), QStringLiteral("ligne 1, de A à D"));
-        QCOMPARE(slotName(*slotThrough(draft, 5, Direction::Vertical)), QStringLiteral("colonne F, de 1 à 4"));
-        QCOMPARE(slotName(*slotThrough(draft, 46, Direction::Horizontal)), QStringLiteral("ligne 4, de E à F"));
+        QCOMPARE(slotName(*slotThrough(draft, 0, Direction::Horizontal), draft.shape()), QStringLiteral("ligne 1, de A à D"));
+        QCOMPARE(slotName(*slotThrough(draft, 5, Direction::Vertical), draft.shape()), QStringLiteral("colonne F, de 1 à 4"));
+        QCOMPARE(slotName(*slotThrough(draft, 46, Direction::Horizontal), draft.shape()), QStringLiteral("ligne 4, de E à F"));
     }
 };
 

@@ -382,7 +382,7 @@ void TestAuthorDesk::fill()
     const QString fixedLetters = QStringLiteral("RARCR");
     for (int k = 0; k < fixedCells.size(); ++k)
         runSteps(window, QStringLiteral("click %1; type %2").arg(fixedCells.at(k)).arg(fixedLetters.at(k).toLower()));
-    const authoring::Draft before = window.game().authoring().texts();
+    const QStringList before = window.game().authoring().grid().texts();
 
     const Desk d(window);
     QCOMPARE(d.demand->currentText(), QStringLiteral("Mots courants"));
@@ -392,7 +392,7 @@ void TestAuthorDesk::fill()
     QTRY_VERIFY_WITH_TIMEOUT(!d.desk->isFilling(), 30000);
     settle();
 
-    const authoring::Draft after = window.game().authoring().texts();
+    const QStringList after = window.game().authoring().grid().texts();
     int written = 0;
     for (int i = 0; i < grid::kCellCount; ++i) {
         // What the grid shows is what the draft holds.
@@ -408,10 +408,11 @@ void TestAuthorDesk::fill()
     }
     QCOMPARE(d.message->text(), texts::deskFilled(written));
     QSet<QString> used;
-    const std::vector<authoring::Slot> slotList = authoring::slotsOf(after);
+    const authoring::Draft filled = window.game().authoring().grid();
+    const std::vector<authoring::Slot> slotList = authoring::slotsOf(filled);
     QVERIFY(slotList.size() > 50);
     for (const authoring::Slot& slot : slotList) {
-        const QString word = QString::fromStdString(authoring::patternOf(after, slot));
+        const QString word = QString::fromStdString(authoring::patternOf(filled, slot));
         const std::optional<int> rank = words.list.rankOf(word);
         QVERIFY2(rank && *rank < authoring::kRareConjugation, qPrintable(word));
         QVERIFY2(!used.contains(word), qPrintable(word));
@@ -426,9 +427,9 @@ void TestAuthorDesk::fill()
     QTest::mouseClick(d.otherFill, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!d.desk->isFilling(), 30000);
     settle();
-    const authoring::Draft again = window.game().authoring().texts();
+    const authoring::Draft again = window.game().authoring().grid();
     for (int k = 0; k < fixedCells.size(); ++k)
-        QCOMPARE(again.at(fixedCells.at(k)), QString(fixedLetters.at(k)));
+        QCOMPARE(again.cell(fixedCells.at(k)).letter, QString(fixedLetters.at(k)));
     int shared = 0;
     for (const authoring::Slot& slot : authoring::slotsOf(again)) {
         const QString word = QString::fromStdString(authoring::patternOf(again, slot));
@@ -479,7 +480,7 @@ void TestAuthorDesk::cancelFill()
     const QList<int> blacks{5, 30, 50, 77, 100, 123, 150, 170};
     for (int cell : blacks)
         testing::casCell(window, cell)->setText(grid::blackMarker());
-    const authoring::Draft before = window.game().authoring().texts();
+    const QStringList before = window.game().authoring().grid().texts();
 
     const Desk d(window);
     QVERIFY(!d.cancel->isEnabled());
@@ -501,7 +502,7 @@ void TestAuthorDesk::cancelFill()
     QTest::mouseClick(d.cancel, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!d.desk->isFilling(), 5000);
     QVERIFY(clock.elapsed() < 2000);
-    QCOMPARE(window.game().authoring().texts(), before);
+    QCOMPARE(window.game().authoring().grid().texts(), before);
     QVERIFY(d.message->text() != texts::deskFilling());
     QVERIFY(d.message->text().contains(QStringLiteral("interrompu")));
     QVERIFY(!d.progress->isVisible());
@@ -534,7 +535,7 @@ void TestAuthorDesk::blockingSlot()
     startCreating(window);
     blackenAllBut(window, whites);
     runSteps(window, steps);
-    const authoring::Draft before = window.game().authoring().texts();
+    const QStringList before = window.game().authoring().grid().texts();
     QVERIFY(focusCell(window) != first);
 
     const Desk d(window);
@@ -547,7 +548,7 @@ void TestAuthorDesk::blockingSlot()
     QCOMPARE(lines.at(1), texts::deskBlockingSlot(place));
     QCOMPARE(focusCell(window), first);
     QCOMPARE(QApplication::focusWidget(), testing::casCell(window, first));
-    QCOMPARE(window.game().authoring().texts(), before);
+    QCOMPARE(window.game().authoring().grid().texts(), before);
 }
 
 void TestAuthorDesk::checkGrid()

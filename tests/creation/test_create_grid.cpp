@@ -380,7 +380,7 @@ void TestCreateGrid::checkIsOffWhileCreating()
         QCOMPARE(none.seen(), QStringList());
     }
     QVERIFY(!testing::ui(window).Label6->isVisible());
-    QCOMPARE(window.game().authoring().texts().mid(0, 4),
+    QCOMPARE(window.game().authoring().grid().texts().mid(0, 4),
              (QStringList{QStringLiteral("A"), QStringLiteral("B"), grid::blackMarker(), QString()}));
     QVERIFY(testing::casCell(window, 2)->isBlack());
     for (int i = 4; i < grid::kCellCount; ++i)

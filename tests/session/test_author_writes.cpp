@@ -43,7 +43,7 @@ void TestAuthorWrites::oneStep()
     authoring.typed(2, u"$"_s, true);
     authoring.typed(16, u"r"_s, true);
     authoring.typed(18, u"x"_s, true);
-    const QStringList before = authoring.texts();
+    const QStringList before = authoring.grid().texts();
     const int steps = authoring.history().count();
 
     if (fill)
@@ -56,14 +56,14 @@ void TestAuthorWrites::oneStep()
         QCOMPARE(authoring.text(cells.at(k)), expected.at(k));
         written[cells.at(k)] = expected.at(k);
     }
-    QCOMPARE(authoring.texts(), written);  // and no other cell
+    QCOMPARE(authoring.grid().texts(), written);  // and no other cell
     QVERIFY(authoring.isBlack(2));
 
     authoring.history().undo();
-    QCOMPARE(authoring.texts(), before);
+    QCOMPARE(authoring.grid().texts(), before);
     QVERIFY(authoring.isBlack(2));
     authoring.history().redo();
-    QCOMPARE(authoring.texts(), written);
+    QCOMPARE(authoring.grid().texts(), written);
 }
 
 QTEST_APPLESS_MAIN(TestAuthorWrites)

@@ -83,14 +83,14 @@ private slots:
         session::SolvingSession& solving = bench.game.solving();
         solving.typed(0, QStringLiteral("c"), true);
         solving.typed(1, QStringLiteral("é"), true);
-        const QStringList typed = solving.texts();
+        const QStringList typed = solving.grid().texts();
         QCOMPARE(commands::save(bench.context, bench.directory.path()), commands::Saved::Progress);
         QVERIFY(QFile::exists(bench.directory.filePath(QStringLiteral("Memots"))));
 
         bench.open();
         QVERIFY(solving.text(0).isEmpty());
         QVERIFY(commands::resume(bench.context));
-        QCOMPARE(solving.texts(), typed);
+        QCOMPARE(solving.grid().texts(), typed);
         QCOMPARE(solving.path(), bench.directory.filePath(kGrid));
         QCOMPARE(bench.user.busy, 0);
     }
@@ -202,7 +202,7 @@ private slots:
             if (solving.isBlack(i))
                 wrong[i] = grid::blackMarker();
         }
-        solving.restoreTexts(wrong);
+        solving.restoreTexts(grid::Grid::fromTexts(solving.shape(), wrong));
         commands::check(bench.context);
         QVERIFY(solving.result().has_value());
         QVERIFY(*solving.result() > 0);

@@ -63,10 +63,10 @@ private slots:
         QVERIFY(!session.canRedo());
 
         session.undo();
-        QCOMPARE(session.texts().mid(0, 3), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QString()}));
+        QCOMPARE(session.grid().texts().mid(0, 3), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QString()}));
         verifyCurrent(session, 2);
         session.undo();
-        QCOMPARE(session.texts().mid(0, 3), (QStringList{QStringLiteral("A"), QString(), QString()}));
+        QCOMPARE(session.grid().texts().mid(0, 3), (QStringList{QStringLiteral("A"), QString(), QString()}));
         verifyCurrent(session, 1);
         QVERIFY(session.canRedo());
 
@@ -84,7 +84,7 @@ private slots:
         session.redo();
         session.redo();
         session.redo();
-        QCOMPARE(session.texts().mid(0, 4),
+        QCOMPARE(session.grid().texts().mid(0, 4),
                  (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QString()}));
         verifyCurrent(session, 3);
         QVERIFY(!session.canRedo());
@@ -112,7 +112,7 @@ private slots:
         SolvingSession session;
         open(session, {20});
         type(session, QStringLiteral("abc"));
-        const QStringList before = session.texts();
+        const QStringList before = session.grid().texts();
 
         switch (change) {
         case Change::Typed:
@@ -133,15 +133,15 @@ private slots:
             break;
         }
         }
-        const QStringList after = session.texts();
+        const QStringList after = session.grid().texts();
         QVERIFY(after != before);
         QSignalSpy history(&session, &SolvingSession::historyChanged);
 
         session.undo();
-        QCOMPARE(session.texts(), before);
+        QCOMPARE(session.grid().texts(), before);
         verifyCurrent(session, currentBefore);
         session.redo();
-        QCOMPARE(session.texts(), after);
+        QCOMPARE(session.grid().texts(), after);
         verifyCurrent(session, currentAfter);
         QCOMPARE(history.count(), 2);
         // The black cell stays black through it all.
@@ -160,7 +160,8 @@ private slots:
         open(session, {5});
         type(session, QStringLiteral("a"));
         // As a resumed grid whose progress file had black cells saved empty.
-        session.restoreTexts(QStringList{QStringLiteral("A"), QString(), QString(), QString(), QString(), QString()});
+        session.restoreTexts(
+            grid::Grid::fromTexts(session.shape(), {QStringLiteral("A"), QString(), QString(), QString(), QString(), QString()}));
         QSignalSpy history(&session, &SolvingSession::historyChanged);
 
         session.typed(0, QStringLiteral("b"), false);  // a full cell keeps its letter

@@ -120,7 +120,7 @@ private slots:
         testing::showHidden(session, {5});
         // Opening hides the answers; black cells keep "$".
         QCOMPARE(session.text(5), grid::blackMarker());
-        session.restoreTexts(QStringList(grid::kCellCount, QStringLiteral("B")));
+        session.restoreTexts(grid::Grid::fromTexts(session.shape(), QStringList(grid::kCellCount, QStringLiteral("B"))));
         QStringList answers = QStringList(grid::kCellCount, QStringLiteral("A"));
         answers[5] = grid::blackMarker();
         QCOMPARE(session.check(grid::Grid::fromAnswers(grid::kStandardShape, answers)), grid::kCellCount);
@@ -166,7 +166,7 @@ private slots:
         testing::showHidden(session, {});
         QStringList texts(grid::kCellCount, QStringLiteral("A"));
         texts[7] = typed;
-        session.restoreTexts(texts);
+        session.restoreTexts(grid::Grid::fromTexts(session.shape(), texts));
         QStringList answers(grid::kCellCount, QStringLiteral("A"));
         answers[7] = answer;
         QCOMPARE(session.check(grid::Grid::fromAnswers(grid::kStandardShape, answers)), wrong ? 1 : 0);

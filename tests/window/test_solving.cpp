@@ -447,7 +447,7 @@ void TestSolving::theViewReportsOnlyTheUsersEdits()
 
     QStringList texts(grid::kCellCount, QStringLiteral("e"));
     texts[3] = grid::blackMarker();
-    session.restoreTexts(texts);
+    session.restoreTexts(grid::Grid::fromTexts(session.shape(), texts));
     session.makeFirstWhiteCellCurrent();
     session.clicked(0);
     session.typed(0, QStringLiteral("a"), true);

@@ -181,9 +181,13 @@ QList<Figure> freezeFigures(MainWindow& window, const FreezeSetup& setup, QStrin
          [&] { ui.Dir1->setPath(setup.hugeDirectory); },
          [&] { return ui.File1->count() == setup.hugeCount; },
          [] { return QString(); }},
+        // Apart from the first « Créer »: the window drops the 50,000 names in the same turn.
+        {QStringLiteral("leave the %1 grids (Dir1)").arg(setup.hugeCount),
+         [&] { ui.Dir1->setPath(setup.programDirectory); },
+         [&] { return ui.File1->count() == setup.programCount; },
+         [] { return QString(); }},
         {QStringLiteral("first Créer (the word list read)"),
          [&] {
-             ui.Dir1->setPath(setup.programDirectory);
              new ModalAnswer([](QWidget* modal) {
                  if (auto* dialog = qobject_cast<QDialog*>(modal))
                      dialog->reject();

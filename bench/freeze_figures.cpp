@@ -15,11 +15,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTimer>
 
 #include <functional>
@@ -88,6 +90,18 @@ Gap beatDuring(const std::function<void()>& action, const std::function<bool()>&
     gap.longGaps = heartbeat.longGaps();
     gap.took = double(finished - start) / 1e6;
     return gap;
+}
+
+// A second window built on `directory` of `count` grids, shown as the program shows it: the gap
+// from its show() until its first grid is chosen in File1 (the construction is the start-up's).
+Gap startOn(const QString& directory, int count)
+{
+    MainWindow started(directory);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        started.setGeometry(screen->availableGeometry());
+    const testing::Controls ui = testing::ui(started);
+    return beatDuring([&] { started.showMaximized(); },
+                      [&] { return ui.File1->count() == count && ui.File1->currentRow() == 0; });
 }
 
 // The process's resident memory now, in MiB.
@@ -167,9 +181,13 @@ QList<Figure> freezeFigures(MainWindow& window, const FreezeSetup& setup, QStrin
          [&] { ui.Dir1->setPath(setup.hugeDirectory); },
          [&] { return ui.File1->count() == setup.hugeCount; },
          [] { return QString(); }},
+        // Apart from the first « Créer »: the window drops the 50,000 names in the same turn.
+        {QStringLiteral("leave the %1 grids (Dir1)").arg(setup.hugeCount),
+         [&] { ui.Dir1->setPath(setup.programDirectory); },
+         [&] { return ui.File1->count() == setup.programCount; },
+         [] { return QString(); }},
         {QStringLiteral("first Créer (the word list read)"),
          [&] {
-             ui.Dir1->setPath(setup.programDirectory);
              new ModalAnswer([](QWidget* modal) {
                  if (auto* dialog = qobject_cast<QDialog*>(modal))
                      dialog->reject();
@@ -200,6 +218,37 @@ QList<Figure> freezeFigures(MainWindow& window, const FreezeSetup& setup, QStrin
     };
 
     QList<Figure> figures;
+    const auto detail = [&details](const QString& name, const Gap& gap, double before, double after) {
+        QStringList longGaps;
+        for (double ms : gap.longGaps)
+            longGaps.append(QString::number(ms, 'f', 1));
+        details->append(QStringLiteral("  %1: done in %2 ms, resident memory %3 MiB (%4%5); gaps of 30 ms or more: %6")
+                            .arg(name)
+                            .arg(gap.took, 0, 'f', 1)
+                            .arg(after, 0, 'f', 1)
+                            .arg(after >= before ? QStringLiteral("+") : QString())
+                            .arg(after - before, 0, 'f', 1)
+                            .arg(longGaps.isEmpty() ? QStringLiteral("none") : longGaps.join(QLatin1String(", "))));
+    };
+    if (!setup.startDirectory.isEmpty()) {
+        const QString name = QStringLiteral("start on %1 grids").arg(setup.startCount);
+        const double before = residentMegabytes();
+        const Gap gap = startOn(setup.startDirectory, setup.startCount);
+        const double after = residentMegabytes();
+        const Gap floor = startOn(setup.programDirectory, setup.programCount);
+        QDir::setCurrent(setup.programDirectory);  // as the window's own listings leave it
+        Figure figure;
+        figure.name = QStringLiteral("GUI gap: %1").arg(name);
+        figure.floorName = QStringLiteral("the same on %1 grids").arg(setup.programCount);
+        figure.unit = QStringLiteral("ms");
+        figure.measured = gap.longest;
+        figure.floor = floor.longest;
+        figure.target = Figure::Target::MaxMilliseconds;
+        figure.limit = kFreezeLimitMs;
+        figure.problem = gap.timedOut || floor.timedOut ? QStringLiteral("it never ended") : QString();
+        figures.append(figure);
+        detail(name, gap, before, after);
+    }
     for (const Step& step : steps) {
         const double before = residentMegabytes();
         const Gap gap = beatDuring(step.action, step.done);
@@ -218,16 +267,7 @@ QList<Figure> freezeFigures(MainWindow& window, const FreezeSetup& setup, QStrin
         figure.limit = kFreezeLimitMs;
         figure.problem = gap.timedOut ? QStringLiteral("it never ended") : step.verify();
         figures.append(figure);
-        QStringList longGaps;
-        for (double ms : gap.longGaps)
-            longGaps.append(QString::number(ms, 'f', 1));
-        details->append(QStringLiteral("  %1: done in %2 ms, resident memory %3 MiB (%4%5); gaps of 30 ms or more: %6")
-                            .arg(step.name)
-                            .arg(gap.took, 0, 'f', 1)
-                            .arg(after, 0, 'f', 1)
-                            .arg(after >= before ? QStringLiteral("+") : QString())
-                            .arg(after - before, 0, 'f', 1)
-                            .arg(longGaps.isEmpty() ? QStringLiteral("none") : longGaps.join(QLatin1String(", "))));
+        detail(step.name, gap, before, after);
     }
     return figures;
 }

@@ -213,6 +213,9 @@ int main(int argc, char* argv[])
     if (wanted.contains(QLatin1String("freeze"))) {
         bench::FreezeSetup setup;
         setup.programDirectory = directories.program;
+        setup.programCount = kProgramGrids;
+        setup.startDirectory = directories.large;
+        setup.startCount = directories.largeCount;
         setup.hugeDirectory = QDir(work.path()).filePath(QStringLiteral("enorme"));
         setup.extraList = QDir(work.path()).filePath(QStringLiteral("un million de mots.txt"));
         QString error;

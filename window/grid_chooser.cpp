@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QSet>
 
 #include <utility>
 
@@ -115,11 +116,17 @@ void GridChooser::selectListedFile(const QString& fileName)
 void GridChooser::refreshFileList()
 {
     m_files->clear();
+    // All in one insertion: an item added at a time costs the view a row inserted each, over half
+    // a second for 50,000 grids.
+    m_files->addItems(m_directories->gridFiles());
     const QStringList& unopenable = m_directories->unopenableGridFiles();
-    for (const QString& name : m_directories->gridFiles()) {
-        auto* item = new QListWidgetItem(name, m_files);
-        if (!unopenable.isEmpty() && unopenable.contains(name))
-            item->setData(kNameNotUtf8, true);
+    if (!unopenable.isEmpty()) {
+        const QSet<QString> marked(unopenable.cbegin(), unopenable.cend());
+        for (int row = 0; row < m_files->count(); ++row) {
+            QListWidgetItem* item = m_files->item(row);
+            if (marked.contains(item->text()))
+                item->setData(kNameNotUtf8, true);
+        }
     }
     if (!m_selectWhenListed.isEmpty())
         selectListedFile(std::exchange(m_selectWhenListed, QString()));

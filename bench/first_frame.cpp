@@ -13,6 +13,14 @@
 
 #include <cstdio>
 
+// Under callgrind, the counts up to the first frame are dumped apart from the rest of the run.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_DUMP_AT_FIRST_FRAME() CALLGRIND_DUMP_STATS_AT("first frame")
+#else
+#define BENCH_DUMP_AT_FIRST_FRAME()
+#endif
+
 namespace bench {
 
 namespace {
@@ -115,8 +123,10 @@ int showAndTimeFirstFrame(QMainWindow& window, const std::function<void()>& show
         const qint64 now = monotonicNanoseconds();
         const QWindow* handle = window.windowHandle();
         if (log.takePainted() && handle && handle->isExposed()) {
-            if (!first)
+            if (!first) {
                 first = now;
+                BENCH_DUMP_AT_FIRST_FRAME();
+            }
             if (!complete || log.lastResize() > complete)
                 complete = now;
             lastFrame = now;

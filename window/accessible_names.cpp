@@ -42,7 +42,6 @@ void nameControls(QWidget* window)
     name(window, "File1", texts::nameFiles());
     name(window, "Dir1", texts::nameDirectories());
     name(window, "Drive1", texts::nameDrives());
-    name(window, "Text1", texts::nameEditor());
     name(window, "Cadre2", texts::nameSolvingGrid());
     name(window, "cadre1", texts::nameCreationGrid());
     name(window, "Image2", texts::nameCover());

@@ -77,6 +77,8 @@ DefinitionsPanel::DefinitionsPanel(session::Game& game, QWidget* parent)
     };
     goTo(m_rows, &session::SolvingSession::makeRowCurrent, grid::Direction::Horizontal);
     goTo(m_columns, &session::SolvingSession::makeColumnCurrent, grid::Direction::Vertical);
+    // Made once a grid may be open already.
+    showDefinitions();
 }
 
 QListWidget* DefinitionsPanel::makeList(QWidget* parent, const QString& name)

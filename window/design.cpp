@@ -135,6 +135,11 @@ void Stage::relayoutChildren(QWidget* widget)
     layoutWidgets(widget->findChildren<QWidget*>());
 }
 
+void Stage::layoutMadeLate(QWidget* widget)
+{
+    layoutWidgets({widget});
+}
+
 void Stage::setDesignedWidth(int twips)
 {
     if (twips == m_designedWidth)

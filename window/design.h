@@ -54,6 +54,8 @@ public:
     void relayout(QWidget* widget);
     // Lays out the placed descendants of `widget`, fonts included (controls made late).
     void relayoutChildren(QWidget* widget);
+    // Lays out `widget` itself, font included (a control made late).
+    void layoutMadeLate(QWidget* widget);
 
 signals:
     /// The background (no control) was double-clicked.

@@ -179,11 +179,9 @@ void MainWindow::buildComforts()
     connect(&m_game, &session::Game::deskChanged, this, &MainWindow::showHistory);
     showHistory();
 
-    // The panel shares the window with the stage, on its right, so that it never covers the grid.
-    m_definitions = new DefinitionsPanel(m_game, this);
-    addDockWidget(Qt::RightDockWidgetArea, m_definitions);
-    m_definitions->hide();
-    m_actions->addViewMenu(m_definitions->toggleViewAction());
+    m_actions->addViewMenu();
+    connect(menu.allDefinitions, &QAction::triggered, this,
+            [this] { definitionsPanel()->toggleViewAction()->trigger(); });
     new MenuScale(*this, *m_stage);
     connect(m_stage, &design::Stage::laidOut, this, &MainWindow::followScale);
 
@@ -289,8 +287,32 @@ void MainWindow::showDirectionTip()
 
 void MainWindow::followScale()
 {
-    m_definitions->follow(*m_stage);
+    if (m_definitions)
+        m_definitions->follow(*m_stage);
     m_solvingStage->fitLists();
+}
+
+DefinitionsPanel* MainWindow::definitionsPanel()
+{
+    if (m_definitions)
+        return m_definitions;
+    // The panel shares the window with the stage, on its right, so that it never covers the grid.
+    m_definitions = new DefinitionsPanel(m_game, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_definitions);
+    m_definitions->hide();
+    accessible::nameControls(m_definitions);
+    // The menu's entry stands for the panel's own toggle, in the window's menus too.
+    QAction* toggle = m_definitions->toggleViewAction();
+    toggle->setText(m_actions->entries().allDefinitions->text());
+    connect(toggle, &QAction::toggled, m_actions->entries().allDefinitions, &QAction::setChecked);
+    m_definitions->follow(*m_stage);
+    return m_definitions;
+}
+
+void MainWindow::buildAfterFirstFrame()
+{
+    definitionsPanel();
+    m_solvingStage->buildEditor();
 }
 
 void MainWindow::showDesk()
@@ -422,6 +444,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_stage && event->type() == QEvent::Paint) {
         m_stage->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/resources/window_icon.svg"))); });
+        QTimer::singleShot(0, this, &MainWindow::buildAfterFirstFrame);
         return false;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -72,6 +72,10 @@ private:
     void changePreferences(const Preferences& preferences);
     // The menus' and the panel's text follow the stage's scale.
     void followScale();
+    // What the first frame does not show, built just after it or when first needed: the
+    // definitions panel, then the definitions editor.
+    void buildAfterFirstFrame();
+    DefinitionsPanel* definitionsPanel();
     void runStartup();
     // After the window is painted, so that the message does not stand on an empty screen.
     void reportStartupError();
@@ -106,7 +110,7 @@ private:
     AuthorDesk* m_authorDesk = nullptr;  // made with the creation grid: it reads the word list
     Workbench* m_workbench = nullptr;
     HelpWindow* m_help = nullptr;
-    DefinitionsPanel* m_definitions = nullptr;
+    DefinitionsPanel* m_definitions = nullptr;  // made after the first frame: see definitionsPanel()
     std::unique_ptr<QPrinter> m_printer;  // keeps the printer settings from one print to the next
     Preferences m_preferences;
     SolveClock* m_clock = nullptr;

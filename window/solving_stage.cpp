@@ -175,18 +175,32 @@ void SolvingStage::buildFront(const std::optional<QString>& target, const QStrin
     m_targetLabel = placed(new QLabel(targetCaption(target), s), QStringLiteral("Label11"));
     m_targetLabel->hide();
 
-    // The definitions editor lies over the titles and lists while it is shown.
-    m_definitionsEditor = placed(new QPlainTextEdit(s), QStringLiteral("Text1"));
-    m_definitionsEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_definitionsEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_definitionsEditor->setPlainText(definitions);
-    m_definitionsEditor->hide();
-    m_definitionsEditor->installEventFilter(this);
+    m_editorText = definitions;
 
     connect(m_openForSolvingButton, &QPushButton::clicked, this, &SolvingStage::openForSolvingAsked);
     connect(m_loadGridButton, &QPushButton::clicked, this, &SolvingStage::loadGridAsked);
+}
+
+QPlainTextEdit* SolvingStage::editor()
+{
+    if (m_definitionsEditor)
+        return m_definitionsEditor;
+    // The definitions editor lies over the titles and lists while it is shown.
+    m_definitionsEditor = placed(new QPlainTextEdit(&m_stage), QStringLiteral("Text1"));
+    m_definitionsEditor->hide();
+    m_definitionsEditor->setAccessibleName(texts::nameEditor());
+    m_definitionsEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_definitionsEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_definitionsEditor->setPlainText(m_editorText);
+    m_editorText.clear();
+    m_definitionsEditor->installEventFilter(this);
+    m_stage.layoutMadeLate(m_definitionsEditor);
+    // Last of the Tab chain, after the buttons.
+    if (m_fileList)
+        QWidget::setTabOrder(m_quitButton, m_definitionsEditor);
     connect(m_definitionsEditor, &QPlainTextEdit::textChanged, this,
             [this] { emit definitionsEdited(m_definitionsEditor->toPlainText()); });
+    return m_definitionsEditor;
 }
 
 void SolvingStage::chainTabs(QWidget* fileList, QWidget* directoryList)
@@ -202,8 +216,10 @@ void SolvingStage::chainTabs(QWidget* fileList, QWidget* directoryList)
     chain(m_creationPanel);
     for (QWidget* w : std::initializer_list<QWidget*>{directoryList, m_directionPad, m_directionButton, m_saveButton,
                                                       m_createButton, m_checkButton, m_resumeButton, m_helpButton,
-                                                      m_quitButton, m_definitionsEditor})
+                                                      m_quitButton})
         chain(w);
+    if (m_definitionsEditor)
+        chain(m_definitionsEditor);
 }
 
 void SolvingStage::setTips()
@@ -263,9 +279,12 @@ void SolvingStage::showDesk(const session::Game::Desk& desk)
     m_creationPanel->setVisible(desk.creationGrid);
     if (desk.creationGrid)
         m_creationPanel->raise();
-    m_definitionsEditor->setVisible(desk.editor);
-    if (desk.editor)
+    if (desk.editor) {
+        editor()->show();
         m_definitionsEditor->raise();
+    } else if (m_definitionsEditor) {
+        m_definitionsEditor->hide();
+    }
     m_checkButton->setEnabled(!desk.checkLocked);
     m_resumeButton->setEnabled(!desk.checkLocked);
     m_resultLabel->raise();
@@ -335,7 +354,9 @@ void SolvingStage::showTarget(const std::optional<QString>& target)
 
 void SolvingStage::showEditorText(const QString& definitions)
 {
-    if (m_definitionsEditor->toPlainText() != definitions)
+    if (!m_definitionsEditor)
+        m_editorText = definitions;
+    else if (m_definitionsEditor->toPlainText() != definitions)
         m_definitionsEditor->setPlainText(definitions);
 }
 

@@ -34,8 +34,11 @@ public:
     // Builds the controls that lie behind the chooser on `stage`.
     SolvingStage(design::Stage& stage, QObject* parent);
     // Builds those that lie in front of it, once the chooser is built: the creation's
-    // buttons, its target's name and the definitions editor.
+    // buttons and its target's name. The definitions editor holding `definitions` is built
+    // when first shown, or by buildEditor().
     void buildFront(const std::optional<QString>& target, const QString& definitions);
+    // The editor is hidden until a grid is created: built after the window's first frame.
+    void buildEditor() { editor(); }
     // The Tab chain from the file list through the buttons; the grids' cells join it when made.
     void chainTabs(QWidget* fileList, QWidget* directoryList);
     // The tooltips of the buttons and pictures.
@@ -83,6 +86,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPlainTextEdit* editor();
     // A grid's cells in `panel`, in the Tab chain between `tabBefore` and `tabAfter`.
     GridView* makeGridView(session::CellBoard& board, QWidget* panel, const QString& prefix, QWidget* tabBefore,
                            QWidget* tabAfter);
@@ -126,4 +130,5 @@ private:
     QPushButton* m_loadGridButton = nullptr;        // Command5
     QLabel* m_targetLabel = nullptr;                // Label11
     QPlainTextEdit* m_definitionsEditor = nullptr;  // Text1
+    QString m_editorText;  // what the editor holds until it is built
 };

@@ -54,15 +54,15 @@ void WindowActions::addHistory()
     e.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 }
 
-void WindowActions::addViewMenu(QAction* allDefinitions)
+void WindowActions::addViewMenu()
 {
     Entries& e = m_entries;
     e.view = new QMenu(texts::menuView(), &m_bar);
     e.view->setObjectName(QStringLiteral("MnuAffichage"));
     m_bar.insertMenu(e.help->menuAction(), e.view);
-    e.allDefinitions = allDefinitions;
-    e.allDefinitions->setText(texts::menuAllDefinitions());
+    e.allDefinitions = new QAction(texts::menuAllDefinitions(), e.view);
     e.allDefinitions->setObjectName(QStringLiteral("MnuDefinitions"));
+    e.allDefinitions->setCheckable(true);
     e.view->addAction(e.allDefinitions);
 }
 

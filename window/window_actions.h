@@ -48,8 +48,9 @@ public:
 
     // « Annuler » and « Rétablir » at the end of « Edition ».
     void addHistory();
-    // « Affichage » before « ? », holding `allDefinitions` (the panel's own toggle).
-    void addViewMenu(QAction* allDefinitions);
+    // « Affichage » before « ? », holding the entry that shows and hides the panel of every
+    // definition (checked while it is shown), which is built when first asked for.
+    void addViewMenu();
     // « Ouvrir… », the four aids of « Edition », « Préférences » and the status bar's entry.
     void addSolverAids();
 

@@ -78,6 +78,9 @@ public:
         if (!QTest::qWaitForWindowActive(m_window.get(), 2000))
             qWarning("the main window did not become active");
         waitForListing(*m_window);
+        // The controls the first frame does not show are built just after it.
+        if (!QTest::qWaitFor([this] { return m_window->findChild<QWidget*>(QStringLiteral("Text1")); }, 5000))
+            qWarning("the window's hidden controls were not built after its first frame");
         return *m_window;
     }
     MainWindow& window() { return *m_window; }

@@ -130,6 +130,7 @@ private slots:
     void cellsNeverUndoByThemselves();
     void historyStartsAfreshOnOpenAndResume();
     void panelShowsEveryDefinitionAndFollows();
+    void panelEntryWorksBeforeTheFirstFrame();
     void panelNeverCoversTheGrid_data();
     void panelNeverCoversTheGrid();
     void tooltips_data();
@@ -323,6 +324,24 @@ void TestComforts::panelShowsEveryDefinitionAndFollows()
 
     chooseMenuEntry(window, QStringLiteral("MnuAffichage"), toggle);
     QTRY_VERIFY(!panel->isVisible());
+    QVERIFY(!toggle->isChecked());
+}
+
+// The panel is made after the window's first frame; its entry shows and hides it before then.
+void TestComforts::panelEntryWorksBeforeTheFirstFrame()
+{
+    Program program({kGrid});
+    MainWindow window(program.dir());
+    QAction* toggle = entry(window, "MnuDefinitions");
+    QVERIFY(toggle && toggle->isCheckable() && !toggle->isChecked());
+
+    toggle->trigger();
+    DefinitionsPanel* panel = panelOf(window);
+    QVERIFY(panel);
+    QVERIFY(!panel->isHidden());
+    QVERIFY(toggle->isChecked());
+    toggle->trigger();
+    QVERIFY(panel->isHidden());
     QVERIFY(!toggle->isChecked());
 }
 

@@ -77,10 +77,11 @@ public:
             qWarning("the main window was not exposed");
         if (!QTest::qWaitForWindowActive(m_window.get(), 2000))
             qWarning("the main window did not become active");
-        waitForListing(*m_window);
-        // The controls the first frame does not show are built just after it.
+        // The controls the first frame does not show are built just after it; the listing's
+        // wait already looks for every control.
         if (!QTest::qWaitFor([this] { return m_window->findChild<QWidget*>(QStringLiteral("Text1")); }, 5000))
             qWarning("the window's hidden controls were not built after its first frame");
+        waitForListing(*m_window);
         return *m_window;
     }
     MainWindow& window() { return *m_window; }

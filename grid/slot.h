@@ -24,6 +24,10 @@ struct Slot
     bool operator==(const Slot& other) const { return direction == other.direction && cells == other.cells; }
 };
 
+// The cells of row `line` (Horizontal, None) or column `line` (Vertical) in reading order;
+// none when the grid has no such line.
+std::vector<CellIndex> cellsAlong(const Shape& shape, Direction direction, int line);
+
 // The slots of row `line` (Horizontal) or column `line` (Vertical) of `shape`, in reading order;
 // `isBlack` says which cells stop a run.
 std::vector<Slot> slotsAlong(const Shape& shape, Direction direction, int line,

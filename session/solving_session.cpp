@@ -1,6 +1,7 @@
 #include "session/solving_session.h"
 
 #include "grid/letters.h"
+#include "grid/slot.h"
 
 using grid::Background;
 using grid::CellIndex;
@@ -289,23 +290,19 @@ void SolvingSession::makeCurrent(CellIndex index)
 
 void SolvingSession::makeRowCurrent(int row)
 {
-    if (row < 0 || row >= shape().rows)
-        return;
-    for (int column = 0; column < shape().columns; ++column) {
-        if (!isBlack(shape().indexAt(row, column))) {
-            makeCurrent(shape().indexAt(row, column));
-            return;
-        }
-    }
+    makeFirstWhiteCurrent(grid::cellsAlong(shape(), grid::Direction::Horizontal, row));
 }
 
 void SolvingSession::makeColumnCurrent(int column)
 {
-    if (column < 0 || column >= shape().columns)
-        return;
-    for (int row = 0; row < shape().rows; ++row) {
-        if (!isBlack(shape().indexAt(row, column))) {
-            makeCurrent(shape().indexAt(row, column));
+    makeFirstWhiteCurrent(grid::cellsAlong(shape(), grid::Direction::Vertical, column));
+}
+
+void SolvingSession::makeFirstWhiteCurrent(const std::vector<CellIndex>& cells)
+{
+    for (const CellIndex cell : cells) {
+        if (!isBlack(cell)) {
+            makeCurrent(cell);
             return;
         }
     }

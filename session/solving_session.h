@@ -194,6 +194,8 @@ private:
     void forgetCursorTurnedBlack();
     // The focus and the green mark on `index`, its definitions selected; no focus rule runs.
     void makeCurrent(grid::CellIndex index);
+    // Makes the first of `cells` that is not black current; nothing when all are.
+    void makeFirstWhiteCurrent(const std::vector<grid::CellIndex>& cells);
     // Sets a step's cells as they were before it or as it left them, then the current cell.
     void restoreCells(const QList<SolvedCellChange>& changes, bool forward, bool withWrongMarks,
                       std::optional<grid::CellIndex> current);

@@ -127,17 +127,29 @@ Stage::~Stage() = default;
 
 void Stage::relayout(QWidget* widget)
 {
-    layoutWidget(widget);
+    if (!m_held)
+        layoutWidget(widget);
 }
 
 void Stage::relayoutChildren(QWidget* widget)
 {
-    layoutWidgets(widget->findChildren<QWidget*>());
+    if (!m_held)
+        layoutWidgets(widget->findChildren<QWidget*>());
 }
 
 void Stage::layoutMadeLate(QWidget* widget)
 {
-    layoutWidgets({widget});
+    if (!m_held)
+        layoutWidgets({widget});
+}
+
+void Stage::holdLayout(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    if (!held)
+        layoutAll();
 }
 
 void Stage::setDesignedWidth(int twips)
@@ -166,7 +178,7 @@ void Stage::mouseDoubleClickEvent(QMouseEvent* event)
 void Stage::layoutAll()
 {
     // Resized by a receiver of scaleChosen: the pass under way lays out at the new size.
-    if (m_choosingScale)
+    if (m_choosingScale || m_held)
         return;
     // A few passes at most: the menu bar's height settles within a step or two.
     for (int pass = 0; pass < 4; ++pass) {

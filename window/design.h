@@ -56,6 +56,9 @@ public:
     void relayoutChildren(QWidget* widget);
     // Lays out `widget` itself, font included (a control made late).
     void layoutMadeLate(QWidget* widget);
+    // Lays nothing out until `holdLayout(false)`, which lays out at the size then: the window
+    // is shown at a first size the platform changes before the first frame.
+    void holdLayout(bool held);
 
 signals:
     /// The background (no control) was double-clicked.
@@ -81,6 +84,7 @@ private:
     int m_designedWidth = kStageWidth;
     QPoint m_origin;
     bool m_choosingScale = false;
+    bool m_held = false;
     std::unique_ptr<ScrollBarStyle> m_scrollBarStyle;
 };
 

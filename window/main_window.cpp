@@ -394,8 +394,13 @@ void MainWindow::startCreating()
 
 void MainWindow::showAtStart()
 {
-    if (!m_placement)
+    if (!m_placement) {
         m_placement = new WindowPlacement(*this);
+        // Laid out once the platform has given the window its size: the first size it is
+        // shown at would only make fonts never painted.
+        connect(m_placement, &WindowPlacement::placed, m_stage, [this] { m_stage->holdLayout(false); });
+    }
+    m_stage->holdLayout(true);
     m_placement->showAtStart();
 }
 

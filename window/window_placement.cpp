@@ -15,6 +15,7 @@ void WindowPlacement::showAtStart()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) {
         m_window.showMaximized();
+        emit placed();
         return;
     }
     // The window manager puts a window back at the size and place it was mapped with: a
@@ -55,6 +56,7 @@ bool WindowPlacement::fillScreenWithoutWindowManager()
         auto* resized = new QObject(this);
         const auto paintAgain = [this, resized] {
             resized->deleteLater();
+            emit placed();
             m_window.setUpdatesEnabled(true);
         };
         connect(handle, &QWindow::heightChanged, resized, [handle, grown, paintAgain] {
@@ -72,6 +74,7 @@ bool WindowPlacement::fillScreenWithoutWindowManager()
         return true;
     }
     m_screenArea = QRect();
+    emit placed();
     return false;
 }
 

@@ -16,6 +16,10 @@ public:
     // Shows the window maximised on the primary screen.
     void showAtStart();
 
+signals:
+    // The window has the size of its first frame (emitted before that frame is painted).
+    void placed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

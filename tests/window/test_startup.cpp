@@ -3,6 +3,7 @@
 #include "support/controls.h"
 #include "window_helpers.h"
 
+#include "window/design.h"
 #include "window/help_window.h"
 #include "window/widgets.h"
 
@@ -65,6 +66,7 @@ private slots:
     void missingHelpFileIsReported();
     void escapeClosesTheHelp();
     void startsMaximisedAndRestoresOnTheScreen();
+    void laidOutOnlyAtTheFirstFrameSize();
 
 private:
     std::unique_ptr<UnexpectedModalGuard> m_guard;
@@ -404,6 +406,26 @@ void TestStartup::startsMaximisedAndRestoresOnTheScreen()
     QTRY_COMPARE(window.geometry(), restored);
     window.showMaximized();
     QTRY_COMPARE(window.geometry(), screen);
+}
+
+// A layout at the size the window is first shown at, before the platform gives it the size of
+// its first frame, would make fonts that are never painted.
+void TestStartup::laidOutOnlyAtTheFirstFrameSize()
+{
+    Program program({QStringLiteral("window_grid.grd")});
+    MainWindow window(program.dir());
+    auto* stage = qobject_cast<design::Stage*>(window.centralWidget());
+    QVERIFY(stage);
+    QList<QSize> laidOutAt;
+    connect(stage, &design::Stage::laidOut, stage, [stage, &laidOutAt] { laidOutAt.append(stage->size()); });
+
+    window.showAtStart();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    QTest::qWait(50);
+    QVERIFY(!laidOutAt.isEmpty());
+    for (const QSize& size : laidOutAt)
+        QCOMPARE(size, stage->size());
 }
 
 QTEST_MAIN(TestStartup)

@@ -54,12 +54,14 @@ QStringList sansFamilies(const QString& designed)
             names.append(family.section(QStringLiteral(" ["), 0, 0));
         return names;
     }();
-    QStringList present;
+    // The first of them alone: with more families than one, every font would work out the
+    // system's fallbacks for its style when it is made, where it otherwise asks for them only
+    // if a character is missing.
     for (const QString& family : wanted) {
         if (installed.contains(family, Qt::CaseInsensitive))
-            present.append(family);
+            return {family};
     }
-    return present.isEmpty() ? wanted : present;
+    return wanted;
 }
 
 void place(QWidget* widget, const QRect& twips)

@@ -15,7 +15,8 @@ constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
 constexpr int kStageWidth = 9495;
 constexpr int kStageHeight = 5895;
 
-// Font families tried in order: the designed one first, then close sans fonts.
+// The font families to ask for: the designed one, else the first close sans font this machine
+// has (all of them, in order, when it has none).
 QStringList sansFamilies(const QString& designed);
 
 // Gives `widget` its designed rectangle (twips, relative to its parent's designed rectangle).

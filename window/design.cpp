@@ -16,6 +16,7 @@ namespace {
 const char* const kRectProperty = "designRect";
 const char* const kFontProperty = "designFont";
 const char* const kSizedProperty = "designSizedToContents";
+const char* const kIconsProperty = "designIconsWithText";
 // The least room kept between a widget sized to its contents and the window's bottom edge.
 constexpr int kEdgeTwips = 60;
 
@@ -53,17 +54,22 @@ QStringList sansFamilies(const QString& designed)
             names.append(family.section(QStringLiteral(" ["), 0, 0));
         return names;
     }();
-    QStringList present;
+    // The first of them alone: with more families than one, every font would work out the
+    // system's fallbacks for its style when it is made, where it otherwise asks for them only
+    // if a character is missing.
     for (const QString& family : wanted) {
         if (installed.contains(family, Qt::CaseInsensitive))
-            present.append(family);
+            return {family};
     }
-    return present.isEmpty() ? wanted : present;
+    return wanted;
 }
 
 void place(QWidget* widget, const QRect& twips)
 {
     widget->setProperty(kRectProperty, twips);
+    // The stage gives it its geometry: shown before that, a widget never sized would first be
+    // sized to its contents, in a font it may never be painted in.
+    widget->setAttribute(Qt::WA_Resized);
 }
 
 void setFont(QWidget* widget, const QString& family, qreal points, bool bold, bool italic)
@@ -75,6 +81,11 @@ void setFont(QWidget* widget, const QString& family, qreal points, bool bold, bo
     font.setPointSizeF(points);
     font.setStyleHint(QFont::SansSerif);
     widget->setProperty(kFontProperty, font);
+}
+
+void sizeIconsWithText(QWidget* view)
+{
+    view->setProperty(kIconsProperty, true);
 }
 
 void placeSizedToContents(QWidget* widget, const QRect& twips)
@@ -208,17 +219,28 @@ void Stage::chooseScale()
                       (height() - scaled(kStageHeight, m_scale)) / 2);
 }
 
-void Stage::layoutWidgets(const QList<QWidget*>& widgets)
+void Stage::expectScale(double scale)
 {
-    // Fonts first: a widget sized to its contents measures with its new font.
+    if (m_held)
+        setFonts(findChildren<QWidget*>(), scale);
+}
+
+void Stage::setFonts(const QList<QWidget*>& widgets, double scale)
+{
     for (QWidget* widget : widgets) {
         const QVariant font = widget->property(kFontProperty);
         if (font.isValid()) {
             QFont scaledFont = font.value<QFont>();
-            scaledFont.setPointSizeF(scaledPoints(widget, scaledFont.pointSizeF(), m_scale));
+            scaledFont.setPointSizeF(scaledPoints(widget, scaledFont.pointSizeF(), scale));
             widget->setFont(scaledFont);
         }
     }
+}
+
+void Stage::layoutWidgets(const QList<QWidget*>& widgets)
+{
+    // Fonts first: a widget sized to its contents measures with its new font.
+    setFonts(widgets, m_scale);
     // Scroll bars and item icons grow with the text, or they turn into slivers.
     m_scrollBarStyle->setExtent(std::clamp(int(std::lround(12 * m_scale)), 14, 30));
     for (QWidget* widget : widgets) {
@@ -226,7 +248,10 @@ void Stage::layoutWidgets(const QList<QWidget*>& widgets)
         if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
             area->verticalScrollBar()->setStyle(m_scrollBarStyle.get());
             area->horizontalScrollBar()->setStyle(m_scrollBarStyle.get());
-            if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            // Measured only where icons are shown: an empty list's font is not made before it
+            // has text to show.
+            auto* view = qobject_cast<QAbstractItemView*>(widget);
+            if (view && view->property(kIconsProperty).toBool()) {
                 const int icon = widget->fontMetrics().height();
                 view->setIconSize(QSize(icon, icon));
             }

@@ -15,7 +15,8 @@ constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
 constexpr int kStageWidth = 9495;
 constexpr int kStageHeight = 5895;
 
-// Font families tried in order: the designed one first, then close sans fonts.
+// The font families to ask for: the designed one, else the first close sans font this machine
+// has (all of them, in order, when it has none).
 QStringList sansFamilies(const QString& designed);
 
 // Gives `widget` its designed rectangle (twips, relative to its parent's designed rectangle).
@@ -24,6 +25,8 @@ void place(QWidget* widget, const QRect& twips);
 void setFont(QWidget* widget, const QString& family, qreal points, bool bold, bool italic = false);
 // The widget takes its own size hint, centred on the horizontal middle of `twips`, at its top.
 void placeSizedToContents(QWidget* widget, const QRect& twips);
+// The items of `view` show icons: they take the height of its text at each scale.
+void sizeIconsWithText(QWidget* view);
 
 // The text outside the stage (menus, message and input boxes, help, panels) is designed at
 // the size of the window's small text, and scaled with the layout like it.
@@ -59,6 +62,10 @@ public:
     // Lays nothing out until `holdLayout(false)`, which lays out at the size then: the window
     // is shown at a first size the platform changes before the first frame.
     void holdLayout(bool held);
+    // While the layout is held: the controls take the fonts of `scale`, the one the stage
+    // is expected to be laid out at, so that what measures them before then (their first
+    // showing, a list filled) measures with the fonts they will be painted in.
+    void expectScale(double scale);
 
 signals:
     /// The background (no control) was double-clicked.
@@ -78,6 +85,7 @@ private:
     void layoutAll();
     void chooseScale();
     void layoutWidgets(const QList<QWidget*>& widgets);
+    void setFonts(const QList<QWidget*>& widgets, double scale);
     void layoutWidget(QWidget* widget);
 
     double m_scale = 1.0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QStyle>
 
 namespace {
@@ -81,6 +82,7 @@ void DirectoryList::fill(const QStringList& children)
     }
     setCurrentItem(current);
     scrollToItem(current, QAbstractItemView::PositionAtCenter);
+    m_centred = true;
 }
 
 void DirectoryList::activate(QListWidgetItem* item)
@@ -97,10 +99,32 @@ void DirectoryList::activate(QListWidgetItem* item)
 
 void DirectoryList::keyPressEvent(QKeyEvent* event)
 {
+    m_centred = false;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         activate(currentItem());
         event->accept();
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+void DirectoryList::mousePressEvent(QMouseEvent* event)
+{
+    m_centred = false;
+    QListWidget::mousePressEvent(event);
+}
+
+void DirectoryList::wheelEvent(QWheelEvent* event)
+{
+    m_centred = false;
+    QListWidget::wheelEvent(event);
+}
+
+void DirectoryList::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    // Filled before the window is laid out (at start), the current folder was centred in a
+    // list of another size: centred again at the size shown, it stays in view.
+    if (QListWidgetItem* current = currentItem(); current && m_centred)
+        scrollToItem(current, QAbstractItemView::PositionAtCenter);
 }

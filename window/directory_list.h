@@ -33,6 +33,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void list();
@@ -41,6 +44,8 @@ private:
     void activate(QListWidgetItem* item);
 
     QString m_path;
+    // The current folder is kept centred as the list is resized, until the user moves in it.
+    bool m_centred = false;
     QStringList m_grids;
     QStringList m_unopenable;
     DirectoryLister m_lister;

@@ -2,6 +2,7 @@
 
 #include "commands/texts.h"
 #include "window/colours.h"
+#include "window/design.h"
 #include "window/directory_list.h"
 #include "window/messages.h"
 #include "window/placed.h"
@@ -44,6 +45,7 @@ GridChooser::GridChooser(QWidget* stage, const QString& programDirectory, QObjec
     m_frame = placed(new QGroupBox(stage), QStringLiteral("Frame1"));
     QWidget* f = m_frame;
     m_directories = placed(new DirectoryList(f), QStringLiteral("Dir1"));
+    design::sizeIconsWithText(m_directories);
     m_drives = placed(new QComboBox(f), QStringLiteral("Drive1"));
     m_drives->hide();  // no drive letters here
     m_files = placed(new QListWidget(f), QStringLiteral("File1"));

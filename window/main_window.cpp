@@ -182,7 +182,7 @@ void MainWindow::buildComforts()
     m_actions->addViewMenu();
     connect(menu.allDefinitions, &QAction::triggered, this,
             [this] { definitionsPanel()->toggleViewAction()->trigger(); });
-    new MenuScale(*this, *m_stage);
+    m_menuScale = new MenuScale(*this, *m_stage);
     connect(m_stage, &design::Stage::laidOut, this, &MainWindow::followScale);
 
     m_solvingStage->setTips();
@@ -211,8 +211,11 @@ void MainWindow::buildSolverAids()
     connect(menu.preferences, &QAction::triggered, this, &MainWindow::editPreferences);
 
     m_clock = new SolveClock(this);
-    m_status = new SolverStatus(solving, *m_clock, this);
-    setStatusBar(m_status);
+    // Before anything that shows the result tells the time.
+    connect(&solving, &session::SolvingSession::resultChanged, m_clock, [this, &solving] {
+        if (solving.result() == 0)
+            m_clock->stop();
+    });
     connect(menu.statusBar, &QAction::triggered, this, [this](bool shown) {
         Preferences preferences = m_preferences;
         preferences.statusBar = shown;
@@ -256,7 +259,8 @@ void MainWindow::applyPreferences(const Preferences& preferences)
     m_preferences = preferences;
     m_game.solving().setModernInput(preferences.modernInput);
     m_keeper->setKeepEachGrid(preferences.resumeEachGrid);
-    m_status->setVisible(preferences.statusBar);
+    if (preferences.statusBar || m_status)
+        solverStatus()->setVisible(preferences.statusBar);
     m_actions->entries().statusBar->setChecked(preferences.statusBar);
     m_keeper->keepNow();
 }
@@ -309,10 +313,23 @@ DefinitionsPanel* MainWindow::definitionsPanel()
     return m_definitions;
 }
 
+SolverStatus* MainWindow::solverStatus()
+{
+    // Hidden unless asked for, and any status bar measures the default font when made: a
+    // font the first frame would make only for that.
+    if (!m_status) {
+        m_status = new SolverStatus(m_game.solving(), *m_clock, this);
+        m_status->hide();
+        setStatusBar(m_status);
+    }
+    return m_status;
+}
+
 void MainWindow::buildAfterFirstFrame()
 {
     definitionsPanel();
     m_solvingStage->buildEditor();
+    solverStatus();
 }
 
 void MainWindow::showDesk()
@@ -399,6 +416,8 @@ void MainWindow::showAtStart()
         // Laid out once the platform has given the window its size: the first size it is
         // shown at would only make fonts never painted.
         connect(m_placement, &WindowPlacement::placed, m_stage, [this] { m_stage->holdLayout(false); });
+        connect(m_placement, &WindowPlacement::aboutToShow, m_stage,
+                [this](const QSize& size) { m_stage->expectScale(m_menuScale->expect(size)); });
     }
     m_stage->holdLayout(true);
     m_placement->showAtStart();

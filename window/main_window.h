@@ -18,6 +18,7 @@ class AuthorDesk;
 class DefinitionsPanel;
 class GridChooser;
 class HelpWindow;
+class MenuScale;
 class ProgressKeeper;
 class SolveClock;
 class SolverStatus;
@@ -76,6 +77,7 @@ private:
     // definitions panel, then the definitions editor.
     void buildAfterFirstFrame();
     DefinitionsPanel* definitionsPanel();
+    SolverStatus* solverStatus();
     void runStartup();
     // After the window is painted, so that the message does not stand on an empty screen.
     void reportStartupError();
@@ -100,6 +102,7 @@ private:
     int m_helpTopic = 110;
     bool m_started = false;
     WindowPlacement* m_placement = nullptr;
+    MenuScale* m_menuScale = nullptr;
     session::Game m_game;
     WindowUser m_user;
     commands::Context m_context;
@@ -114,7 +117,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;  // keeps the printer settings from one print to the next
     Preferences m_preferences;
     SolveClock* m_clock = nullptr;
-    SolverStatus* m_status = nullptr;
+    SolverStatus* m_status = nullptr;  // made after the first frame unless shown: see solverStatus()
     QLabel* m_aidsNote = nullptr;
     ProgressKeeper* m_keeper = nullptr;
 };

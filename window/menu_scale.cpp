@@ -30,6 +30,23 @@ void MenuScale::follow(double scale)
     m_window.layout()->activate();
 }
 
+double MenuScale::expect(const QSize& windowSize)
+{
+    // The menu bar's height is guessed from its text's size: any font measured here would be
+    // made for that alone. The real one, measured at the window's first resize, corrects
+    // the guess; a guess within a few per cent of the stage's height changes nothing then.
+    constexpr double kBarPerTextPixel = 1.6;
+    QMenuBar* bar = m_window.menuBar();
+    double scale = m_stage.scaleFor(windowSize);
+    for (int step = 0; step < 3; ++step) {
+        const double textPixels = design::scaledFont(bar, scale).pointSizeF() * bar->logicalDpiY() / 72.0;
+        const int barHeight = int(std::lround(textPixels * kBarPerTextPixel));
+        scale = m_stage.scaleFor(windowSize - QSize(0, barHeight));
+    }
+    setFonts(scale);
+    return scale;
+}
+
 bool MenuScale::setFonts(double scale)
 {
     // The menu bar's height takes from the stage's: a change within a few per cent would

@@ -18,6 +18,10 @@ public:
     // Sets the menus' and the tooltips' font for `scale`, unless they are within a few per
     // cent of it already; the stage then takes its height under the menu bar.
     void follow(double scale);
+    // Before the window is first shown at about `windowSize`: the menu bar is measured as the
+    // window is shown, and should have the font of the window's first frame by then. Gives
+    // the scale the stage is expected to take under it.
+    double expect(const QSize& windowSize);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -59,8 +59,6 @@ void SolverStatus::showCheckSummary()
     const std::optional<int> errors = m_solving.result();
     if (!errors)
         return;
-    if (*errors == 0)
-        m_clock.stop();
     const QString time = *errors == 0 ? solverTexts::chrono(m_clock.elapsedMs()) : QString();
     showMessage(solverTexts::checkSummary(*errors > 0 ? texts::checkErrors(*errors) : texts::checkBravo(), time,
                                           solverTexts::aidsUsed(m_solving.aids())));

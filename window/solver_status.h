@@ -1,5 +1,6 @@
 // The status bar BarreEtat under the grid: the timer Chrono, and the notices of the solving
-// grid (full, the result of a full check with its time and the aids used).
+// grid (full, the result of a full check with its time and the aids used). The clock is
+// stopped on "Bravo" before the result is shown, so the time told is the final one.
 #pragma once
 
 #include <QStatusBar>

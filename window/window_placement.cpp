@@ -25,6 +25,7 @@ void WindowPlacement::showAtStart()
     m_window.setGeometry(m_restoredArea);
     m_screenArea = available;
     m_window.installEventFilter(this);
+    emit aboutToShow(available.size());
     m_window.showMaximized();
     m_window.windowHandle()->installEventFilter(this);
     // Without a window manager nothing gives the new window the keyboard.

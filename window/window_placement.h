@@ -17,6 +17,9 @@ public:
     void showAtStart();
 
 signals:
+    // Just before the window is shown: the size it will most likely be given, the screen's
+    // available area (less a window manager's frame).
+    void aboutToShow(const QSize& expected);
     // The window has the size of its first frame (emitted before that frame is painted).
     void placed();
 

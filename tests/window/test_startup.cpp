@@ -4,12 +4,14 @@
 #include "window_helpers.h"
 
 #include "window/design.h"
+#include "window/directory_list.h"
 #include "window/help_window.h"
 #include "window/widgets.h"
 
 #include <QGroupBox>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 using namespace testing;
@@ -67,6 +69,7 @@ private slots:
     void escapeClosesTheHelp();
     void startsMaximisedAndRestoresOnTheScreen();
     void laidOutOnlyAtTheFirstFrameSize();
+    void currentFolderInViewOnceLaidOut();
 
 private:
     std::unique_ptr<UnexpectedModalGuard> m_guard;
@@ -426,6 +429,32 @@ void TestStartup::laidOutOnlyAtTheFirstFrameSize()
     QVERIFY(!laidOutAt.isEmpty());
     for (const QSize& size : laidOutAt)
         QCOMPARE(size, stage->size());
+}
+
+void TestStartup::currentFolderInViewOnceLaidOut()
+{
+    // Filled before the window lays it out, as at start: deep enough that the folders above
+    // the current one fill more than the list's height.
+    QTemporaryDir root;
+    const QString deep = QDir(root.path()).filePath(QStringLiteral("a/b/c/d/e/f/g/h/i/j"));
+    QVERIFY(QDir().mkpath(deep));
+    DirectoryList folders;
+    folders.resize(300, 600);
+    folders.setPath(deep);
+    QTRY_VERIFY(!folders.isListing());
+    folders.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&folders));
+    QCOMPARE(folders.currentItem()->text().trimmed(), QStringLiteral("j"));
+
+    folders.resize(300, 3 * folders.visualItemRect(folders.currentItem()).height());
+    QTRY_VERIFY(folders.viewport()->rect().contains(folders.visualItemRect(folders.currentItem())));
+
+    // Once the user has moved in it, the list keeps where the user left it.
+    QTest::keyClick(&folders, Qt::Key_Home);
+    QCOMPARE(folders.currentRow(), 0);
+    folders.resize(300, 600);
+    QTest::qWait(20);
+    QCOMPARE(folders.indexAt(QPoint(2, 2)).row(), 0);
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,5 +1,7 @@
 #include "window/directory_list.h"
 
+#include "window/kept_icon.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -13,7 +15,12 @@ constexpr int kPathRole = Qt::UserRole;
 constexpr int kListingWaitMs = 10;
 }
 
-DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent)
+// Our own pictures: the style's folder icons come from a search of the icon themes on disk,
+// which the first frame of the window would wait for.
+DirectoryList::DirectoryList(QWidget* parent)
+    : QListWidget(parent),
+      m_openIcon(keptIcon(QStringLiteral(":/resources/folder_open.svg"))),
+      m_closedIcon(keptIcon(QStringLiteral(":/resources/folder_closed.svg")))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -56,11 +63,6 @@ void DirectoryList::showListing(const DirectoryListing& listing)
 void DirectoryList::fill(const QStringList& children)
 {
     clear();
-    // Our own pictures: the style's folder icons come from a search of the icon themes on
-    // disk, which the first frame of the window would wait for.
-    const QIcon open(QStringLiteral(":/resources/folder_open.svg"));
-    const QIcon closed(QStringLiteral(":/resources/folder_closed.svg"));
-
     // Ancestors from the root down, then the subdirectories one step further in.
     QStringList chain;
     for (QDir dir(m_path);; ) {
@@ -71,13 +73,13 @@ void DirectoryList::fill(const QStringList& children)
     int depth = 0;
     for (const QString& ancestor : chain) {
         const QString name = QDir(ancestor).isRoot() ? ancestor : QDir(ancestor).dirName();
-        auto* item = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + name, this);
+        auto* item = new QListWidgetItem(m_openIcon, QString(depth * 2, QLatin1Char(' ')) + name, this);
         item->setData(kPathRole, ancestor);
         ++depth;
     }
     QListWidgetItem* current = item(count() - 1);
     for (const QString& child : children) {
-        auto* item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + child, this);
+        auto* item = new QListWidgetItem(m_closedIcon, QString(depth * 2, QLatin1Char(' ')) + child, this);
         item->setData(kPathRole, QDir(m_path).filePath(child));
     }
     setCurrentItem(current);

@@ -3,6 +3,7 @@
 
 #include "window/directory_listing.h"
 
+#include <QIcon>
 #include <QListWidget>
 #include <QString>
 
@@ -49,4 +50,6 @@ private:
     QStringList m_grids;
     QStringList m_unopenable;
     DirectoryLister m_lister;
+    QIcon m_openIcon;  // an ancestor of the current directory, or itself
+    QIcon m_closedIcon;  // a subdirectory
 };

@@ -17,6 +17,7 @@
 #include "window/export_actions.h"
 #include "window/grid_chooser.h"
 #include "window/help_window.h"
+#include "window/kept_icon.h"
 #include "window/menu_scale.h"
 #include "window/messages.h"
 #include "window/open_file.h"
@@ -467,7 +468,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_stage && event->type() == QEvent::Paint) {
         m_stage->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/resources/window_icon.svg"))); });
+        QTimer::singleShot(0, this, [this] { setWindowIcon(keptIcon(QStringLiteral(":/resources/window_icon.svg"))); });
         QTimer::singleShot(0, this, &MainWindow::buildAfterFirstFrame);
         return false;
     }

@@ -1,15 +1,14 @@
 // Small controls of the main window that Qt has no ready-made form for.
 #pragma once
 
+#include "window/kept_picture.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
-#include <QSvgRenderer>
 #include <QWidget>
 #include <QImage>
-
-#include <memory>
 
 // A borderless picture drawn from an SVG resource at its current size; a click is an action.
 class PictureBox : public QWidget
@@ -32,13 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QSvgRenderer& renderer() const;
-    QImage drawnImage(const QSize& pixels) const;
-    QString keptImagePath(const QSize& pixels) const;
-
-    QString m_resource;
-    mutable std::unique_ptr<QSvgRenderer> m_renderer;
-    mutable QString m_digest;  // of the picture's bytes, read once
+    mutable KeptPicture m_picture;
     QImage m_drawn;  // the kept picture at the current size
     bool m_framed = false;
     bool m_kept = false;

@@ -49,13 +49,14 @@ double medianOf(const QList<StartRun>& runs, double StartRun::*field)
 QList<Figure> startupFigures(const StartupSetup& setup, QStringList* details, QString* error)
 {
     QList<Window> windows = {
-        {QStringLiteral("main"), QStringLiteral("main window     "),
+        {QStringLiteral("main"), QStringLiteral("main window       "),
          {setup.mainExecutable, QStringLiteral("--window"), QStringLiteral("main"), setup.programDirectory}},
-        {QStringLiteral("bare"), QStringLiteral("bare program    "), {setup.bareExecutable, QStringLiteral("bare")}},
-        {QStringLiteral("text"), QStringLiteral("one QLabel      "), {setup.bareExecutable, QStringLiteral("text")}},
+        {QStringLiteral("bare"), QStringLiteral("bare program      "), {setup.bareExecutable, QStringLiteral("bare")}},
+        {QStringLiteral("text"), QStringLiteral("one QLabel        "), {setup.bareExecutable, QStringLiteral("text")}},
+        {QStringLiteral("look"), QStringLiteral("the window's texts"), {setup.bareExecutable, QStringLiteral("look")}},
     };
     if (!setup.largeDirectory.isEmpty()) {
-        windows.append({QStringLiteral("large"), QStringLiteral("%1 grids     ").arg(setup.largeCount),
+        windows.append({QStringLiteral("large"), QStringLiteral("%1 grids       ").arg(setup.largeCount),
                         {setup.mainExecutable, QStringLiteral("--window"), QStringLiteral("main"),
                          setup.largeDirectory}});
     }
@@ -132,7 +133,8 @@ QList<Figure> startupFigures(const StartupSetup& setup, QStringList* details, QS
         }
     }
     details->append(QStringLiteral("  (the floors are a program of their own linking the widget library alone; \"one "
-                                   "QLabel\" is its window showing one label: what drawing any text costs)"));
+                                   "QLabel\" is its window showing one label: what drawing any text costs; \"the "
+                                   "window's texts\" shows the main window's texts in its fonts, as labels alone)"));
     return figures;
 }
 

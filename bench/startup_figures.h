@@ -13,7 +13,7 @@ namespace bench {
 struct StartupSetup
 {
     QString mainExecutable;   // runs `--window main DIR`
-    QString bareExecutable;   // the floor: runs `bare` or `text`
+    QString bareExecutable;   // the floor: runs `bare`, `text` or `look`
     QString programDirectory; // a few grids
     QString largeDirectory;   // a program directory of many grids; empty for none
     int largeCount = 0;

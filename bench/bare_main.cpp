@@ -24,12 +24,11 @@ QStringList sansFamilies()
     QStringList installed;
     for (const QString& family : QFontDatabase::families())
         installed.append(family.section(QStringLiteral(" ["), 0, 0));
-    QStringList present;
     for (const QString& family : wanted) {
         if (installed.contains(family, Qt::CaseInsensitive))
-            present.append(family);
+            return {family};
     }
-    return present.isEmpty() ? wanted : present;
+    return wanted;
 }
 
 struct Text

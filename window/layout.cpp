@@ -51,7 +51,8 @@ const Control kControls[] = {
     {"Label6", Kind::Label, {kGridLeft, 5520, kGridSide, 0}, {kSans, 12, true}, true},
     // Left of the result, under the button column: the aids used, on three lines at most.
     {"AidesUtilisees", Kind::Label, {120, 5460, 2520, 630}, kSmallBold},
-    {"Frame1", Kind::Frame, {7080, 1680, 1935, 4095}, kNone},
+    // No title, but the style measures the frame's font as it paints it: Dir1's, made anyway.
+    {"Frame1", Kind::Frame, {7080, 1680, 1935, 4095}, kSmall},
     {"Dir1", Kind::DirectoryList, {120, 120, 1695, 1155}, kSmall},
     {"Drive1", Kind::DriveList, {120, 120, 1695, 315}, kNone},
     {"File1", Kind::List, {120, 1320, 1695, 1230}, kSmallBold},

@@ -399,6 +399,8 @@ void TestSolverAids::fullGridNoticeTimeAndAids()
     OpenGrid grid;
     MainWindow& window = grid.window();
     const QStringList answers = readFixture(QStringLiteral("window_grid.grd")).answers;
+    // Asked for in the preferences: shown from the start, though a hidden one is made later.
+    QVERIFY(window.findChild<QStatusBar*>(QStringLiteral("BarreEtat"))->isVisible());
     QVERIFY(!clockOf(window)->isStarted());
     if (reveal) {
         chooseEdit(window, QStringLiteral("MnuRevelerCase"));  // cell 0, before any letter

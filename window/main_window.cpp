@@ -62,7 +62,7 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     accessible::nameControls(this);
     m_solvingStage->nameDirection(m_game.solving().direction());
     buildSolverAids();
-    // The icon is drawn from SVG at every size the platform asks for: after the first frame.
+    // The icon, the status bar and the hidden panels are made after the first frame.
     m_stage->installEventFilter(this);
 }
 

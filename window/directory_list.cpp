@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace {
@@ -26,6 +27,8 @@ DirectoryList::DirectoryList(QWidget* parent)
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryList::activate);
     connect(&m_lister, &DirectoryLister::listed, this, &DirectoryList::showListing);
+    // The user's own scrolling, with the wheel or the scroll bar, moves in the list.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { m_centred = false; });
 }
 
 void DirectoryList::setPath(const QString& path)
@@ -114,12 +117,6 @@ void DirectoryList::mousePressEvent(QMouseEvent* event)
 {
     m_centred = false;
     QListWidget::mousePressEvent(event);
-}
-
-void DirectoryList::wheelEvent(QWheelEvent* event)
-{
-    m_centred = false;
-    QListWidget::wheelEvent(event);
 }
 
 void DirectoryList::resizeEvent(QResizeEvent* event)

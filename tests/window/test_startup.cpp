@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -446,13 +447,15 @@ void TestStartup::currentFolderInViewOnceLaidOut()
     QVERIFY(QTest::qWaitForWindowExposed(&folders));
     QCOMPARE(folders.currentItem()->text().trimmed(), QStringLiteral("j"));
 
-    folders.resize(300, 3 * folders.visualItemRect(folders.currentItem()).height());
+    const int row = folders.visualItemRect(folders.currentItem()).height();
+    folders.resize(300, 3 * row);
     QTRY_VERIFY(folders.viewport()->rect().contains(folders.visualItemRect(folders.currentItem())));
 
-    // Once the user has moved in it, the list keeps where the user left it.
-    QTest::keyClick(&folders, Qt::Key_Home);
-    QCOMPARE(folders.currentRow(), 0);
-    folders.resize(300, 600);
+    // Once the user has moved in it, the list keeps where the user left it: scrolled to the
+    // top, the current folder out of view, and resized again still shorter than its folders.
+    folders.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(folders.indexAt(QPoint(2, 2)).row(), 0);
+    folders.resize(300, 4 * row);
     QTest::qWait(20);
     QCOMPARE(folders.indexAt(QPoint(2, 2)).row(), 0);
 }
